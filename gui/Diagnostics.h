@@ -1,0 +1,7 @@
+#pragma once
+// Counts the GDI objects the library holds, since some systems' own counters are stubs.
+namespace kvb::gui {
+
+int LiveGdiObjects();
+
+} // namespace kvb::gui

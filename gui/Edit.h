@@ -1,0 +1,20 @@
+#pragma once
+#include "gui/Control.h"
+
+namespace kvb::gui {
+
+class Edit : public Control {
+public:
+    Edit(Control& parent, std::string name, Rect bounds, int tabOrder);
+    Event OnChange;      // every change of the text, typed or set
+    Event OnExit;        // the focus moved to another control of the form
+    KeyPressEvent OnKeyPress;
+
+protected:
+    void HandleNotification(unsigned code) override;
+    void FocusMovedAway() override;
+    bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                       std::intptr_t& result) override;
+};
+
+} // namespace kvb::gui

@@ -1,0 +1,85 @@
+#pragma once
+// A top-level window with its controls; events as std::function members.
+#include "gui/Control.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvb::gui {
+
+struct FormOptions {
+    bool border = true;            // single fixed border with a close box only; false: none
+    bool topMost = false;
+    bool centerOnFirstShow = true;
+    bool eraseBackground = true;   // false: the window never paints a background of its own
+    std::optional<Color> background; // none: the system's button face
+    int iconResource = 0;          // 0: no icon
+};
+
+class Form : public Control {
+public:
+    Form(std::string name, const std::string& caption, Size clientSize, FormOptions options = {});
+    ~Form() override;
+
+    Event OnCreate;
+    Event OnShow;
+    CloseQueryEvent OnCloseQuery;
+    Event OnClose;
+
+    // Creates a control owned by this form; children are destroyed before their parents.
+    template <typename T, typename... Args> T& Add(Args&&... args) {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *control;
+        owned_.push_back(std::move(control));
+        return added;
+    }
+
+    void Show();
+    void Hide();
+    // Asks OnCloseQuery, then closes: the main form ends the program, another one hides.
+    void Close();
+    // Disables the owner and runs a nested loop until this form closes.
+    void ShowModal();
+    bool Modal() const { return modal_; }
+
+    Size ClientSize() const { return clientSize_; } // 96-DPI pixels
+    void SetClientSize(Size size);
+    // Position and size of the whole window in screen pixels.
+    Rect ScreenRect() const;
+    void SetScreenPosition(int left, int top);
+    void SetTopMost(bool topMost);
+    int CurrentDpi() const { return dpi_; }
+
+    void AddTooltip(Control& control, const std::string& text);
+
+    // After the derived form built its controls: tab order, then OnCreate.
+    void Loaded();
+
+protected:
+    bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                       std::intptr_t& result) override;
+
+private:
+    friend struct FormWindow;
+    void Resize();
+    void CenterOnScreen();
+    Control* FindById(Control& within, int id);
+    void ClickDefault(int id);
+    int FocusedPushButtonId() const;
+
+    FormOptions options_;
+    Size clientSize_;
+    int dpi_ = 96;
+    bool shownOnce_ = false;
+    bool modal_ = false;
+    bool closeRequested_ = false;
+    WindowRef tooltip_ = nullptr;
+    WindowRef lastFocus_ = nullptr;
+    std::shared_ptr<void> smallIcon_;
+    std::shared_ptr<void> bigIcon_;
+    std::vector<std::unique_ptr<Control>> owned_;
+};
+
+} // namespace kvb::gui

@@ -1,0 +1,23 @@
+#pragma once
+#include "gui/Control.h"
+
+namespace kvb::gui {
+
+// Centred, word-wrapped static text that reports clicks and the pointer entering and leaving.
+class Label : public Control {
+public:
+    Label(Control& parent, std::string name, Rect bounds, const std::string& caption);
+    Event OnClick;
+    Event OnMouseEnter;
+    Event OnMouseLeave;
+
+protected:
+    void HandleNotification(unsigned code) override;
+    bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                       std::intptr_t& result) override;
+
+private:
+    bool pointerInside_ = false;
+};
+
+} // namespace kvb::gui

@@ -1,0 +1,56 @@
+#pragma once
+// The operating-system and shell services the program uses, behind one interface,
+// so tests can replace what would block or leave the process.
+#include "host/HostTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvb {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shell execution: returns at once; the outcome is left to the shell.
+    virtual void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+                              const std::string& parameters, ShowCommand show) = 0;
+
+    // Paths and folders.
+    virtual ShortPathAnswer QueryShortPath(const std::string& path) = 0;
+    virtual bool FolderExists(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
+    virtual std::string ExecutablePath() = 0; // full long path of the running program
+    virtual bool FolderIsWritable(const std::string& folder) = 0;
+    virtual std::string UserAppDataFolder() = 0; // without a trailing backslash; empty if none
+
+    // Modal folder picker: the chosen path, or nothing after cancel.
+    virtual std::optional<std::string> BrowseForFolder(WindowRef owner, const std::string& title,
+                                                       const std::string& initialFolder) = 0;
+
+    // Running processes; empty when the snapshot cannot be had.
+    virtual std::vector<ProcessEntry> Processes() = 0;
+
+    // Private-profile (INI) files.
+    virtual std::string ReadProfileValue(const std::string& file, const std::string& section,
+                                          const std::string& key, const std::string& fallback) = 0;
+    virtual bool WriteProfileValue(const std::string& file, const std::string& section,
+                                    const std::string& key, const std::string& value) = 0;
+    virtual bool FlushProfile(const std::string& file) = 0;
+
+    // Clipboard as plain text.
+    virtual bool SetClipboardText(WindowRef owner, const std::string& text) = 0;
+    virtual std::optional<std::string> ClipboardText() = 0;
+
+    // Modal message box with one OK button.
+    virtual void ShowMessage(WindowRef owner, const std::string& title,
+                             const std::string& text) = 0;
+
+    // Screen copy of a rectangle into 24-bit pixels.
+    virtual bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) = 0;
+
+    virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+} // namespace kvb

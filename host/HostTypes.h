@@ -1,0 +1,43 @@
+#pragma once
+// Plain types that cross the host interface; no <windows.h> here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvb {
+
+// An opaque window handle (an HWND inside host/ and gui/).
+using WindowRef = void*;
+
+enum class ShowCommand { Normal, Show };
+
+struct ProcessEntry {
+    std::uint32_t id = 0;
+    std::string exeFile; // as the snapshot reports it: a file name or a full path
+};
+
+// What GetShortPathNameA answered: the returned length and the buffer's text.
+struct ShortPathAnswer {
+    unsigned length = 0;
+    std::string text;
+};
+
+// 24-bit pixels, bottom-up rows of blue, green, red, each row padded to 4 bytes.
+struct Pixels24 {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    int Stride() const { return (width * 3 + 3) & ~3; }
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+        bytes.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(h), 0);
+    }
+    std::uint8_t* Row(int y) { return bytes.data() + static_cast<std::size_t>(y) * Stride(); }
+    const std::uint8_t* Row(int y) const {
+        return bytes.data() + static_cast<std::size_t>(y) * Stride();
+    }
+};
+
+} // namespace kvb

@@ -1,0 +1,40 @@
+#pragma once
+// The real host: Win32 calls, each checked and turned into a plain answer.
+#include "host/Host.h"
+
+namespace kvb {
+
+class Win32Host : public Host {
+public:
+    void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+                      const std::string& parameters, ShowCommand show) override;
+
+    ShortPathAnswer QueryShortPath(const std::string& path) override;
+    bool FolderExists(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    std::string ExecutablePath() override;
+    bool FolderIsWritable(const std::string& folder) override;
+    std::string UserAppDataFolder() override;
+
+    std::optional<std::string> BrowseForFolder(WindowRef owner, const std::string& title,
+                                               const std::string& initialFolder) override;
+
+    std::vector<ProcessEntry> Processes() override;
+
+    std::string ReadProfileValue(const std::string& file, const std::string& section,
+                                  const std::string& key, const std::string& fallback) override;
+    bool WriteProfileValue(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& value) override;
+    bool FlushProfile(const std::string& file) override;
+
+    bool SetClipboardText(WindowRef owner, const std::string& text) override;
+    std::optional<std::string> ClipboardText() override;
+
+    void ShowMessage(WindowRef owner, const std::string& title, const std::string& text) override;
+
+    bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) override;
+
+    void Sleep(unsigned milliseconds) override;
+};
+
+} // namespace kvb

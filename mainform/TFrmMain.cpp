@@ -1,0 +1,228 @@
+#include "mainform/TFrmMain.h"
+
+#include "assets/ResourceIds.h"
+#include "gui/Application.h"
+#include "mainform/BankCatalogue.h"
+#include "mainform/MainLayout.h"
+#include "toolkit/ActionState.h"
+#include "toolkit/PathHelpers.h"
+
+namespace kvb {
+
+namespace {
+
+constexpr char GameFolderTitle[] = "Choose the folder where ZRK Velmora is installed";
+constexpr char WorkFolderTitle[] =
+    "Choose the folder where you want to export/import the SFX and streams. you will edit "
+    "sounds in this folder and then reimport";
+
+gui::FormOptions MainFormOptions() {
+    gui::FormOptions options;
+    options.iconResource = IDI_APP;
+    return options;
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(Host& host)
+    : gui::Form("FrmMain", ApplicationTitle, MainClientSize, MainFormOptions()), host_(host),
+      controls_(gui::BuildControls(*this, MainControls())),
+      GP1(controls_.Get<gui::GroupBox>("GP1")),
+      TxtDossZRK(controls_.Get<gui::Edit>("TxtDossZRK")),
+      CmdParcour(controls_.Get<gui::Button>("CmdParcour")),
+      CmdGoDossZRK(controls_.Get<gui::Button>("CmdGoDossZRK")),
+      GP2(controls_.Get<gui::GroupBox>("GP2")),
+      OptEXTRACT(controls_.Get<gui::RadioButton>("OptEXTRACT")),
+      OptIMPORT(controls_.Get<gui::RadioButton>("OptIMPORT")),
+      GP3(controls_.Get<gui::GroupBox>("GP3")), TxtDoss(controls_.Get<gui::Edit>("TxtDoss")),
+      CmdParcour2(controls_.Get<gui::Button>("CmdParcour2")),
+      CmdGoDoss(controls_.Get<gui::Button>("CmdGoDoss")),
+      GPX(controls_.Get<gui::GroupBox>("GPX")),
+      OptSTREAM(controls_.Get<gui::RadioButton>("OptSTREAM")),
+      OptSFX(controls_.Get<gui::RadioButton>("OptSFX")),
+      GP5(controls_.Get<gui::GroupBox>("GP5")),
+      LstFiles(controls_.Get<gui::ListBox>("LstFiles")),
+      CmdStart(controls_.Get<gui::Button>("CmdStart")),
+      CmdDebug(controls_.Get<gui::Button>("CmdDebug")),
+      CmdAbout(controls_.Get<gui::Button>("CmdAbout")),
+      CmdQuit(controls_.Get<gui::Button>("CmdQuit")) {
+    OptEXTRACT.SetHint(ExtractHint);
+    OptIMPORT.SetHint(ImportHint);
+
+    OnCreate = [this] { FormCreate(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    TxtDossZRK.OnChange = [this] { TxtDossZRKChange(); };
+    TxtDossZRK.OnExit = [this] { TxtDossZRKExit(); };
+    CmdParcour.OnClick = [this] { CmdParcourClick(); };
+    CmdGoDossZRK.OnClick = [this] { CmdGoDossZRKClick(); };
+    OptEXTRACT.OnClick = [this] { OptEXTRACTClick(); };
+    OptIMPORT.OnClick = [this] { OptIMPORTClick(); };
+    TxtDoss.OnChange = [this] { TxtDossChange(); };
+    TxtDoss.OnExit = [this] { TxtDossExit(); };
+    CmdParcour2.OnClick = [this] { CmdParcour2Click(); };
+    CmdGoDoss.OnClick = [this] { CmdGoDossClick(); };
+    OptSTREAM.OnClick = [this] { OptSTREAMClick(); };
+    OptSFX.OnClick = [this] { OptSFXClick(); };
+    LstFiles.OnClick = [this] { LstFilesClick(); };
+    LstFiles.OnKeyPress = [this](char& key) { LstFilesKeyPress(key); };
+    CmdStart.OnClick = [this] { CmdStartClick(); };
+    CmdDebug.OnClick = [this] { CmdDebugClick(); };
+    CmdAbout.OnClick = [this] { CmdAboutClick(); };
+    CmdQuit.OnClick = [this] { CmdQuitClick(); };
+}
+
+std::string TFrmMain::ShortPath(const std::string& path) { return kvb::ShortPath(host_, path); }
+
+void TFrmMain::Store(const std::string& key, const std::string& value) {
+    // After Quit released the settings nothing is written any more.
+    if (settings_) {
+        settings_->Store(key, value);
+    }
+}
+
+// Runs when the form is created: opens the settings and restores the last state, raising
+// the same events as user input.
+void TFrmMain::FormCreate() {
+    settings_ = std::make_unique<Settings>(host_, Settings::ConfigPath(host_));
+    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, ""));
+    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, "C:\\Temp"));
+    if (settings_->Read(settings_key::Option, "") == "import") {
+        OptIMPORT.SetChecked(true);
+    }
+    if (settings_->Read(settings_key::Option, "") == "extract") {
+        OptEXTRACT.SetChecked(true);
+    }
+    if (settings_->Read(settings_key::Method, "") == "sfx") {
+        OptSFX.SetChecked(true);
+    }
+    if (settings_->Read(settings_key::Method, "") == "stream") {
+        OptSTREAM.SetChecked(true);
+    }
+}
+
+// Runs when the close box is pressed: refused while the toolkit runs.
+void TFrmMain::FormCloseQuery(bool& canClose) {
+    if (action_state::IsBusy(ActionState())) {
+        canClose = false;
+    }
+}
+
+// Runs when Quit is pressed: refused, silently, while the toolkit runs.
+void TFrmMain::CmdQuitClick() {
+    if (action_state::IsBusy(ActionState())) {
+        return;
+    }
+    settings_.reset();
+    gui::Application::Instance().Terminate();
+}
+
+// Runs on every change of the game folder text.
+void TFrmMain::TxtDossZRKChange() {
+    if (!TxtDossZRK.Text().empty()) {
+        GP2.SetVisible(true);
+    }
+}
+
+// Runs when the focus leaves the game folder field.
+void TFrmMain::TxtDossZRKExit() { TxtDossZRK.SetText(ShortPath(TxtDossZRK.Text())); }
+
+std::string TFrmMain::PickFolder(const std::string& title, const std::string& folderText) {
+    std::string folder = host_.FolderExists(folderText) ? folderText : std::string();
+    if (auto chosen = host_.BrowseForFolder(gui::Application::Instance().Handle(), title, folder)) {
+        folder = *chosen;
+    }
+    return folder;
+}
+
+// Runs when the step 1 "..." button is pressed.
+void TFrmMain::CmdParcourClick() {
+    const std::string folder = PickFolder(GameFolderTitle, TxtDossZRK.Text());
+    if (folder.empty()) {
+        return;
+    }
+    TxtDossZRK.SetText(ShortPath(folder));
+    Store(settings_key::GameFolder, ShortPath(folder));
+}
+
+// Runs when the step 1 "GO" button is pressed.
+void TFrmMain::CmdGoDossZRKClick() {
+    host_.RunShell(nullptr, "explore", TxtDossZRK.Text(), "", ShowCommand::Normal);
+}
+
+// Runs when Extract is checked.
+void TFrmMain::OptEXTRACTClick() {
+    GP3.SetVisible(true);
+    GPX.SetVisible(true);
+    CmdStart.SetText(action_state::Extract);
+    Store(settings_key::Option, "extract");
+}
+
+// Runs when Import is checked.
+void TFrmMain::OptIMPORTClick() {
+    GP3.SetVisible(true);
+    GPX.SetVisible(true);
+    CmdStart.SetText(action_state::Import);
+    Store(settings_key::Option, "import");
+}
+
+// Runs on every change of the work folder text, keystrokes included.
+void TFrmMain::TxtDossChange() { Store(settings_key::WorkFolder, ShortPath(TxtDoss.Text())); }
+
+// Runs when the focus leaves the work folder field.
+void TFrmMain::TxtDossExit() { TxtDoss.SetText(ShortPath(TxtDoss.Text())); }
+
+// Runs when the step 3 "..." button is pressed.
+void TFrmMain::CmdParcour2Click() {
+    const std::string folder = PickFolder(WorkFolderTitle, TxtDoss.Text());
+    if (folder.empty()) {
+        return;
+    }
+    TxtDoss.SetText(ShortPath(folder));
+    // The long form the picker returned is what stays in the file.
+    Store(settings_key::WorkFolder, folder);
+}
+
+// Runs when the step 3 "GO" button is pressed.
+void TFrmMain::CmdGoDossClick() {
+    host_.RunShell(nullptr, "explore", TxtDoss.Text(), "", ShowCommand::Normal);
+}
+
+void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
+    GP5.SetVisible(true);
+    FillBankList(LstFiles, method);
+    CmdStart.SetVisible(false);
+    CmdDebug.SetVisible(false);
+    Store(settings_key::Method, stored);
+}
+
+// Runs when STREAM is checked.
+void TFrmMain::OptSTREAMClick() { ChooseMethod(ToolMethod::Stream, "stream"); }
+
+// Runs when SFX is checked.
+void TFrmMain::OptSFXClick() { ChooseMethod(ToolMethod::Sfx, "sfx"); }
+
+// Runs when a bank is selected with the mouse or the keyboard.
+void TFrmMain::LstFilesClick() {
+    CmdStart.SetText(OptIMPORT.Checked() ? action_state::Import : action_state::Extract);
+    CmdStart.SetVisible(true);
+    // The debug action needs a bank too, so it comes back with the start button.
+    CmdDebug.SetVisible(true);
+}
+
+// Runs for every character key pressed while the list has the focus.
+void TFrmMain::LstFilesKeyPress(char&) { CmdStart.SetVisible(true); }
+
+// Runs when the start button is pressed.
+void TFrmMain::CmdStartClick() {}
+
+// Runs when Debug is pressed.
+void TFrmMain::CmdDebugClick() {}
+
+// Runs when About is pressed.
+void TFrmMain::CmdAboutClick() {
+    if (aboutBox_) {
+        aboutBox_->ShowModal();
+    }
+}
+
+} // namespace kvb

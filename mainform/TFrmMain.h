@@ -1,0 +1,94 @@
+#pragma once
+// The main window: five steps and four buttons, and the handlers behind them.
+#include "gui/Button.h"
+#include "gui/ControlTable.h"
+#include "gui/Edit.h"
+#include "gui/Form.h"
+#include "gui/GroupBox.h"
+#include "gui/ListBox.h"
+#include "gui/RadioButton.h"
+#include "host/Host.h"
+#include "settings/Settings.h"
+#include "toolkit/ToolCommand.h"
+
+#include <memory>
+#include <string>
+
+namespace kvb {
+
+class TFrmMain : public gui::Form {
+public:
+    explicit TFrmMain(Host& host);
+
+    // The box CmdAbout shows; it is created after this form.
+    void SetAboutBox(gui::Form& about) { aboutBox_ = &about; }
+
+    std::string ActionState() const { return CmdStart.Text(); }
+    const Settings* SettingsFile() const { return settings_.get(); }
+
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void CmdQuitClick();
+
+    void TxtDossZRKChange();
+    void TxtDossZRKExit();
+    void CmdParcourClick();
+    void CmdGoDossZRKClick();
+
+    void OptEXTRACTClick();
+    void OptIMPORTClick();
+
+    void TxtDossChange();
+    void TxtDossExit();
+    void CmdParcour2Click();
+    void CmdGoDossClick();
+
+    void OptSTREAMClick();
+    void OptSFXClick();
+
+    void LstFilesClick();
+    void LstFilesKeyPress(char& key);
+
+    void CmdStartClick();
+    void CmdDebugClick();
+    void CmdAboutClick();
+
+private:
+    Host& host_;
+    gui::ControlSet controls_;
+
+public:
+    gui::GroupBox& GP1;
+    gui::Edit& TxtDossZRK;
+    gui::Button& CmdParcour;
+    gui::Button& CmdGoDossZRK;
+    gui::GroupBox& GP2;
+    gui::RadioButton& OptEXTRACT;
+    gui::RadioButton& OptIMPORT;
+    gui::GroupBox& GP3;
+    gui::Edit& TxtDoss;
+    gui::Button& CmdParcour2;
+    gui::Button& CmdGoDoss;
+    gui::GroupBox& GPX;
+    gui::RadioButton& OptSTREAM;
+    gui::RadioButton& OptSFX;
+    gui::GroupBox& GP5;
+    gui::ListBox& LstFiles;
+    gui::Button& CmdStart;
+    gui::Button& CmdDebug;
+    gui::Button& CmdAbout;
+    gui::Button& CmdQuit;
+
+private:
+    void Store(const std::string& key, const std::string& value);
+    void ChooseMethod(ToolMethod method, const char* stored);
+    // The folder text the picker leaves: the chosen path, or after cancel the text
+    // itself when it names a folder and the empty text otherwise.
+    std::string PickFolder(const std::string& title, const std::string& folderText);
+    std::string ShortPath(const std::string& path);
+
+    std::unique_ptr<Settings> settings_;
+    gui::Form* aboutBox_ = nullptr;
+};
+
+} // namespace kvb

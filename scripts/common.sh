@@ -1,0 +1,96 @@
+# Shared by scripts/run and scripts/test: packages, build, virtual display, Wine prefix.
+# Sourced, not run.
+
+KVB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KVB_BUILD="$KVB_ROOT/build"
+export WINEDEBUG=-all
+# Wine must never offer to install its Mono or Gecko add-ons.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+kvb_log() { printf '[kvb] %s\n' "$*" >&2; }
+
+# A command (or an absolute file path) -> the Debian package that provides it.
+KVB_NEEDS=(
+  "cmake:cmake"
+  "make:make"
+  "x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix"
+  "x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64"
+  "wine:wine"
+  "wine64:wine64"
+  "Xvfb:xvfb"
+  "xauth:xauth"
+  "xwd:x11-apps"
+  "convert-im6.q16:imagemagick"
+  "/usr/src/googletest/CMakeLists.txt:googletest"
+  "/usr/share/wine/fonts/ms_sans_serif.ttf:fonts-wine"
+)
+
+kvb_have() {
+  if [ "${1:0:1}" = / ]; then [ -e "$1" ]; else command -v "$1" >/dev/null 2>&1; fi
+}
+
+kvb_install_missing() {
+  local missing=() entry
+  for entry in "${KVB_NEEDS[@]}"; do
+    kvb_have "${entry%%:*}" || missing+=("${entry#*:}")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  kvb_log "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q </dev/null
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+kvb_build() {
+  cmake --preset mingw-wine -S "$KVB_ROOT" >/dev/null
+  cmake --build --preset mingw-wine -j "$(nproc)"
+}
+
+# Starts a private virtual display; sets DISPLAY and KVB_XVFB_PID.
+kvb_start_xvfb() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  KVB_XVFB_PID=$!
+  local number
+  read -r number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+  kvb_log "virtual display $DISPLAY"
+}
+
+kvb_stop_xvfb() {
+  [ -n "${KVB_XVFB_PID:-}" ] && kill "$KVB_XVFB_PID" 2>/dev/null
+  KVB_XVFB_PID=""
+}
+
+# Creates the Wine prefix once (it takes a while) and sets it up for tests.
+kvb_prepare_prefix() {
+  local prefix=$1
+  if [ ! -f "$prefix/.kvb-ready" ]; then
+    kvb_log "creating the Wine prefix $prefix"
+    rm -rf "$prefix"
+    WINEPREFIX="$prefix" wineboot -i >/dev/null 2>&1
+    # Without a window manager Wine stalls when a captioned window closes, unless
+    # it manages the windows itself.
+    WINEPREFIX="$prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    WINEPREFIX="$prefix" wineserver -w
+    touch "$prefix/.kvb-ready"
+  fi
+}
+
+# A copy of a prepared prefix whose screen reads the given DPI.
+kvb_prepare_dpi_prefix() {
+  local from=$1 to=$2 dpi=$3
+  if [ ! -f "$to/.kvb-ready" ]; then
+    rm -rf "$to"
+    cp -a "$from" "$to"
+    rm -f "$to/.kvb-ready"
+    WINEPREFIX="$to" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    WINEPREFIX="$to" wineserver -w
+    touch "$to/.kvb-ready"
+  fi
+}
