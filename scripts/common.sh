@@ -16,7 +16,7 @@ KVB_NEEDS=(
   "x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix"
   "x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64"
   "wine:wine"
-  "wine64:wine64"
+  "/usr/lib/wine/wine64:wine64"
   "Xvfb:xvfb"
   "xauth:xauth"
   "xwd:x11-apps"

@@ -1,0 +1,47 @@
+// The live main window against its description, at the DPI this run's Wine prefix reads.
+#include "mainform/MainLayout.h"
+#include "tests/forms/MainFormFixture.h"
+
+#include <windows.h>
+
+namespace kvb::test {
+namespace {
+
+int Scaled(int value, int dpi) { return ::MulDiv(value, dpi, 96); }
+
+using MainLayout = MainFormTest;
+
+TEST_F(MainLayout, EveryControlStandsWhereTheTableSays) {
+    TFrmMain& form = Start();
+    const int dpi = form.CurrentDpi();
+    EXPECT_EQ(dpi, KVB_EXPECTED_DPI);
+
+    EXPECT_EQ(LiveClientSize(form), (gui::Size{Scaled(325, dpi), Scaled(437, dpi)}));
+    for (const gui::ControlSpec& spec : MainControls()) {
+        SCOPED_TRACE(spec.name);
+        gui::Control* control = FindByName(form, spec.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(LiveRect(*control),
+                  (gui::Rect{Scaled(spec.bounds.left, dpi), Scaled(spec.bounds.top, dpi),
+                             Scaled(spec.bounds.width, dpi), Scaled(spec.bounds.height, dpi)}));
+        if (spec.kind != gui::ControlKind::Edit) { // the edit fields come back from config.ini
+            EXPECT_EQ(control->Text(), spec.text);
+        }
+        EXPECT_EQ(control->Visible(), spec.visible);
+        const char* parent = spec.parent ? spec.parent : "FrmMain";
+        EXPECT_EQ(control->Parent()->Name(), parent);
+    }
+}
+
+TEST_F(MainLayout, TheWindowHasAFixedBorderAndOnlyTheCloseBox) {
+    TFrmMain& form = Start();
+    const LONG_PTR style = ::GetWindowLongPtrA(static_cast<HWND>(form.Handle()), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_EQ(form.Text(), "KVB (Gui For DUNQ)");
+}
+
+} // namespace
+} // namespace kvb::test

@@ -1,0 +1,292 @@
+// The five steps: what each event shows, stores and captions, and what a restart brings back.
+#include "tests/forms/MainFormFixture.h"
+#include "toolkit/PathHelpers.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace kvb::test {
+namespace {
+
+std::string ShortOf(const std::string& path) { return ShortPath(TestHost(), path); }
+
+std::string StoredValue(const std::string& config, const std::string& key) {
+    const std::string line = "\r\n" + key + "=";
+    const auto at = config.find(line);
+    if (at == std::string::npos) {
+        return "<absent>";
+    }
+    const auto start = at + line.size();
+    return config.substr(start, config.find("\r\n", start) - start);
+}
+
+struct Visibility {
+    bool gp2, gp3, gpx, gp5, start, debug;
+    friend bool operator==(const Visibility&, const Visibility&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Visibility& v) {
+        return out << "GP2=" << v.gp2 << " GP3=" << v.gp3 << " GPX=" << v.gpx << " GP5=" << v.gp5
+                   << " Start=" << v.start << " Debug=" << v.debug;
+    }
+};
+
+Visibility VisibilityOf(TFrmMain& form) {
+    return {form.GP2.Visible(), form.GP3.Visible(), form.GPX.Visible(),
+            form.GP5.Visible(), form.CmdStart.Visible(), form.CmdDebug.Visible()};
+}
+
+struct EffectCase {
+    const char* name;
+    std::function<void(TFrmMain&)> before;
+    std::function<void(TFrmMain&)> event;
+    Visibility visible;
+    const char* actionState;
+    const char* storedKey; // nullptr: this event stores nothing of its own
+    const char* storedValue;
+};
+
+void Nothing(TFrmMain&) {}
+void ChooseExtractSfx(TFrmMain& f) {
+    Click(f.OptEXTRACT);
+    Click(f.OptSFX);
+}
+
+const EffectCase EffectCases[] = {
+    {"GameTextTyped", Nothing, [](TFrmMain& f) { Type(f.TxtDossZRK, "x"); },
+     {true, false, false, false, false, true}, "Extract/Import", nullptr, nullptr},
+    {"Extract", Nothing, [](TFrmMain& f) { Click(f.OptEXTRACT); },
+     {false, true, true, false, false, true}, "Extract", "option", "extract"},
+    {"Import", Nothing, [](TFrmMain& f) { Click(f.OptIMPORT); },
+     {false, true, true, false, false, true}, "Import", "option", "import"},
+    {"Stream", [](TFrmMain& f) { Click(f.OptIMPORT); }, [](TFrmMain& f) { Click(f.OptSTREAM); },
+     {false, true, true, true, false, false}, "Import", "method", "stream"},
+    {"Sfx", [](TFrmMain& f) { Click(f.OptEXTRACT); }, [](TFrmMain& f) { Click(f.OptSFX); },
+     {false, true, true, true, false, false}, "Extract", "method", "sfx"},
+    {"BankAfterExtract", ChooseExtractSfx, [](TFrmMain& f) { ClickListItem(f.LstFiles, 1); },
+     {false, true, true, true, true, true}, "Extract", nullptr, nullptr},
+    {"BankAfterImport",
+     [](TFrmMain& f) {
+         Click(f.OptIMPORT);
+         Click(f.OptSTREAM);
+     },
+     [](TFrmMain& f) { ClickListItem(f.LstFiles, 0); }, {false, true, true, true, true, true},
+     "Import", nullptr, nullptr},
+    {"KeyInListWithoutSelection", ChooseExtractSfx,
+     [](TFrmMain& f) {
+         FocusOn(f.LstFiles);
+         ::SendMessageA(static_cast<HWND>(f.LstFiles.Handle()), WM_CHAR, 'q', 1);
+     },
+     {false, true, true, true, true, false}, "Extract", nullptr, nullptr},
+    {"MethodAfterBankHidesStartKeepsCaption",
+     [](TFrmMain& f) {
+         ChooseExtractSfx(f);
+         ClickListItem(f.LstFiles, 2);
+     },
+     [](TFrmMain& f) { Click(f.OptSTREAM); }, {false, true, true, true, false, false}, "Extract",
+     "method", "stream"},
+};
+
+class WizardEffects : public MainFormTest, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(WizardEffects, ShowsCaptionsAndStores) {
+    TFrmMain& form = Start();
+    GetParam().before(form);
+    const std::string configBefore = ConfigBytes();
+    GetParam().event(form);
+    Pump();
+    EXPECT_EQ(VisibilityOf(form), GetParam().visible);
+    EXPECT_EQ(form.ActionState(), GetParam().actionState);
+    if (GetParam().storedKey) {
+        EXPECT_EQ(StoredValue(ConfigBytes(), GetParam().storedKey), GetParam().storedValue);
+    } else {
+        EXPECT_EQ(ConfigBytes(), configBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, WizardEffects, ::testing::ValuesIn(EffectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Wizard = MainFormTest;
+
+TEST_F(Wizard, FirstRunStoresTheShortFormOfTheDefaultWorkFolder) {
+    TFrmMain& form = Start();
+    EXPECT_EQ(form.TxtDossZRK.Text(), "");
+    EXPECT_EQ(form.TxtDoss.Text(), "C:\\Temp");
+    EXPECT_FALSE(form.OptEXTRACT.Checked() || form.OptIMPORT.Checked() || form.OptSFX.Checked() ||
+                 form.OptSTREAM.Checked());
+    EXPECT_EQ(ConfigBytes(), "[config]\r\ndossexportimport=" + ShortOf("C:\\Temp") + "\r\n");
+}
+
+TEST_F(Wizard, TypingAWorkFolderStoresEveryPrefix) {
+    TempFolder work("kvb work");
+    TFrmMain& form = Start();
+    form.TxtDoss.SetText("");
+    FocusOn(form.TxtDoss);
+    std::string typed;
+    for (char c : work.Path()) {
+        Type(form.TxtDoss, std::string(1, c));
+        typed += c;
+        ASSERT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(typed)) << typed;
+    }
+    EXPECT_FALSE(ShortOf(typed).empty());
+}
+
+TEST_F(Wizard, LeavingTheFoldersTurnsThemShort) {
+    TempFolder game("kvb game folder");
+    TFrmMain& form = Start();
+    FocusOn(form.TxtDossZRK);
+    Type(form.TxtDossZRK, game.Path());
+    FocusOn(form.TxtDoss);
+    EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
+
+    form.TxtDossZRK.SetText(game / "missing");
+    FocusOn(form.TxtDossZRK);
+    FocusOn(form.TxtDoss);
+    EXPECT_EQ(form.TxtDossZRK.Text(), "");
+    EXPECT_TRUE(form.GP2.Visible()); // never hidden again
+
+    form.TxtDoss.SetText(game.Path());
+    FocusOn(form.CmdQuit);
+    EXPECT_EQ(form.TxtDoss.Text(), ShortOf(game.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(game.Path()));
+}
+
+TEST_F(Wizard, GamePickerStoresTheShortFormOfThePick) {
+    TempFolder game("kvb game folder");
+    TFrmMain& form = Start();
+    TestHost().pickerAnswers.push_back(game.Path());
+    Click(form.CmdParcour);
+    ASSERT_EQ(TestHost().pickerCalls.size(), 1u);
+    EXPECT_EQ(TestHost().pickerCalls[0].title, "Choose the folder where ZRK Velmora is installed");
+    EXPECT_EQ(TestHost().pickerCalls[0].initialFolder, ""); // the empty field names no folder
+    EXPECT_EQ(TestHost().pickerCalls[0].owner, form.Handle());
+    EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+    EXPECT_TRUE(form.GP2.Visible());
+}
+
+TEST_F(Wizard, GamePickerCancelled) {
+    TempFolder game("kvb game folder");
+    TFrmMain& form = Start();
+    FocusOn(form.CmdAbout); // so that no exit from the field rewrites it first
+    form.TxtDossZRK.SetText(game / "missing");
+    Click(form.CmdParcour); // cancel with a missing folder: nothing stored
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "<absent>");
+    EXPECT_EQ(form.TxtDossZRK.Text(), game / "missing");
+
+    form.TxtDossZRK.SetText(game.Path());
+    Click(form.CmdParcour); // cancel with an existing folder stores it again, short
+    EXPECT_EQ(TestHost().pickerCalls.back().initialFolder, game.Path());
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+    EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
+}
+
+TEST_F(Wizard, WorkPickerKeepsTheLongFormInTheFile) {
+    TempFolder work("kvb work folder");
+    TFrmMain& form = Start();
+    Click(form.OptEXTRACT);
+    TestHost().pickerAnswers.push_back(work.Path());
+    Click(form.CmdParcour2);
+    EXPECT_EQ(TestHost().pickerCalls.back().title,
+              "Choose the folder where you want to export/import the SFX and streams. you will edit "
+              "sounds in this folder and then reimport");
+    EXPECT_EQ(form.TxtDoss.Text(), ShortOf(work.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), work.Path());
+
+    Click(form.CmdParcour2); // cancel: the field's text as it was, its short form
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(work.Path()));
+}
+
+TEST_F(Wizard, GoButtonsExploreTheUnchangedText) {
+    TFrmMain& form = Start();
+    FocusOn(form.CmdAbout); // so that no exit from the field rewrites it first
+    form.TxtDossZRK.SetText("D:\\Games\\missing\\");
+    Click(form.CmdGoDossZRK);
+    Click(form.OptEXTRACT);
+    Click(form.CmdGoDoss);
+    ASSERT_EQ(TestHost().shellCalls.size(), 2u);
+    for (const ShellCall& call : TestHost().shellCalls) {
+        EXPECT_EQ(call.verb, "explore");
+        EXPECT_EQ(call.owner, nullptr);
+        EXPECT_EQ(call.show, ShowCommand::Normal);
+        EXPECT_EQ(call.parameters, "");
+    }
+    EXPECT_EQ(TestHost().shellCalls[0].file, "D:\\Games\\missing\\");
+    EXPECT_EQ(TestHost().shellCalls[1].file, "C:\\Temp");
+}
+
+TEST_F(Wizard, BankListsRefillAndDropTheSelection) {
+    TFrmMain& form = Start();
+    Click(form.OptEXTRACT);
+    Click(form.OptSTREAM);
+    ASSERT_EQ(form.LstFiles.Count(), 16);
+    EXPECT_EQ(form.LstFiles.Item(0), "AA");
+    EXPECT_EQ(form.LstFiles.Item(15), "TK");
+    ClickListItem(form.LstFiles, 3);
+    EXPECT_EQ(form.LstFiles.ItemIndex(), 3);
+    Click(form.OptSFX);
+    ASSERT_EQ(form.LstFiles.Count(), 9);
+    EXPECT_EQ(form.LstFiles.Item(1), "GENRL");
+    EXPECT_EQ(form.LstFiles.ItemIndex(), -1);
+    form.OptSFX.SetChecked(false);
+    form.OptSFX.SetChecked(true); // the same method again: still 9, not 18
+    EXPECT_EQ(form.LstFiles.Count(), 9);
+}
+
+TEST_F(Wizard, ABankWithNoOptionCaptionsExtract) {
+    TFrmMain& form = Start("[config]\r\nmethod=sfx\r\n");
+    ClickListItem(form.LstFiles, 0);
+    EXPECT_EQ(form.ActionState(), "Extract");
+    EXPECT_TRUE(form.CmdStart.Visible());
+}
+
+struct RestartCase {
+    const char* name;
+    const char* config;
+    Visibility visible;
+    const char* actionState;
+    int banks;
+};
+
+const RestartCase RestartCases[] = {
+    {"NoFile", nullptr, {false, false, false, false, false, true}, "Extract/Import", 0},
+    {"CapitalImportRestoresNoOption", "[config]\r\noption=Import\r\n",
+     {false, false, false, false, false, true}, "Extract/Import", 0},
+    {"ImportStream", "[config]\r\ndossier=C:\\\r\noption=import\r\nmethod=stream\r\n",
+     {true, true, true, true, false, false}, "Import", 16},
+    {"ExtractSfx", "[config]\r\noption=extract\r\nmethod=sfx\r\n",
+     {false, true, true, true, false, false}, "Extract", 9},
+};
+
+class Restart : public MainFormTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(Restart, BringsBackTheStepsReached) {
+    const RestartCase& c = GetParam();
+    TFrmMain& form = Start(c.config ? std::optional<std::string>(c.config) : std::nullopt);
+    EXPECT_EQ(VisibilityOf(form), c.visible);
+    EXPECT_EQ(form.ActionState(), c.actionState);
+    EXPECT_EQ(form.LstFiles.Count(), c.banks);
+    EXPECT_EQ(form.LstFiles.ItemIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFiles, Restart, ::testing::ValuesIn(RestartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Wizard, RestartStoresTheRestoredChoicesAgain) {
+    Start("[config]\r\ndossexportimport=C:\\\r\nmethod=stream\r\noption=import\r\n");
+    EXPECT_EQ(ConfigBytes(),
+              "[config]\r\ndossexportimport=C:\\\r\nmethod=stream\r\noption=import\r\n");
+}
+
+TEST_F(Wizard, AfterQuitNothingIsWritten) {
+    TFrmMain& form = Start();
+    Click(form.OptEXTRACT);
+    Click(form.CmdQuit);
+    const std::string config = ConfigBytes();
+    Click(form.OptIMPORT);
+    form.TxtDoss.SetText("C:\\");
+    EXPECT_EQ(ConfigBytes(), config);
+}
+
+} // namespace
+} // namespace kvb::test

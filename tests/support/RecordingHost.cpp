@@ -1,0 +1,29 @@
+#include "tests/support/RecordingHost.h"
+
+namespace kvb::test {
+
+void RecordingHost::RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+                             const std::string& parameters, ShowCommand show) {
+    shellCalls.push_back({owner, verb, file, parameters, show});
+}
+
+std::optional<std::string> RecordingHost::BrowseForFolder(WindowRef owner, const std::string& title,
+                                                          const std::string& initialFolder) {
+    pickerCalls.push_back({owner, title, initialFolder});
+    if (pickerAnswers.empty()) {
+        return std::nullopt;
+    }
+    auto answer = pickerAnswers.front();
+    pickerAnswers.pop_front();
+    return answer;
+}
+
+void RecordingHost::ShowMessage(WindowRef, const std::string& title, const std::string& text) {
+    messages.push_back(title + "|" + text);
+}
+
+std::string RecordingHost::ExecutablePath() {
+    return executablePath ? *executablePath : Win32Host::ExecutablePath();
+}
+
+} // namespace kvb::test

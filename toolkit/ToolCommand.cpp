@@ -1,0 +1,142 @@
+#include "toolkit/ToolCommand.h"
+
+#include "toolkit/ActionState.h"
+#include "toolkit/CommandQuoting.h"
+#include "toolkit/PathHelpers.h"
+
+#include <utility>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+// What tells the two toolkit executables' commands apart.
+struct MethodPieces {
+    const char* exeName;
+    const char* audioFolder;  // below the game's audio folder and below the work folder
+    const char* importList;   // inside the bank's folder in the work folder
+    const char* lookupTable;  // in the game's audio\CONFIG
+    bool lookupOnExtract;     // the extract command names the lookup table too
+    bool launchLookupAsTyped; // the launched lookup path starts from the untrimmed game text
+};
+
+constexpr MethodPieces sfxPieces{.exeName = "dunq_sfx.exe",
+                                 .audioFolder = "SFX",
+                                 .importList = "sfx_import.ini",
+                                 .lookupTable = "BankLkup.dat",
+                                 .lookupOnExtract = true,
+                                 .launchLookupAsTyped = true};
+constexpr MethodPieces streamPieces{.exeName = "dunq_stream.exe",
+                                    .audioFolder = "streams",
+                                    .importList = "stream_import.ini",
+                                    .lookupTable = "TrakLkup.dat",
+                                    .lookupOnExtract = false,
+                                    .launchLookupAsTyped = false};
+
+const MethodPieces& PiecesOf(ToolMethod method) {
+    return method == ToolMethod::Sfx ? sfxPieces : streamPieces;
+}
+
+// The launch arguments and the copyable line differ in where the SFX lookup path starts.
+enum class Use { Launch, Debug };
+
+std::string BankWorkFolder(const ToolJob& job) {
+    return job.work + "\\" + PiecesOf(job.method).audioFolder + "\\" + job.bank;
+}
+
+// The bank in the game, its place in the work folder, then the lookup table where named.
+std::vector<std::string> PathArguments(const ToolJob& job, Use use) {
+    const MethodPieces& pieces = PiecesOf(job.method);
+    const bool extract = job.option == ToolOption::Extract;
+    std::vector<std::string> paths;
+    paths.push_back(job.game + "\\audio\\" + pieces.audioFolder + "\\" + job.bank);
+    paths.push_back(extract ? job.work + "\\" + pieces.audioFolder
+                            : BankWorkFolder(job) + "\\" + pieces.importList);
+    if (!extract || pieces.lookupOnExtract) {
+        const std::string& gameBase =
+            use == Use::Launch && pieces.launchLookupAsTyped ? job.gameText : job.game;
+        paths.push_back(gameBase + "\\audio\\CONFIG\\" + pieces.lookupTable);
+    }
+    return paths;
+}
+
+std::string SwitchAndPaths(const ToolJob& job, Use use) {
+    std::string text = job.option == ToolOption::Extract ? "-e" : "-i";
+    for (const std::string& path : PathArguments(job, use)) {
+        text += ' ';
+        text += QuoteArgumentIfNeeded(path);
+    }
+    return text;
+}
+
+// The text to show when an import names a bank folder that is not there; "" otherwise.
+std::string ImportFolderError(const ToolJob& job, const FolderExists& folderExists) {
+    if (job.option != ToolOption::Import) {
+        return {};
+    }
+    const std::string folder = BankWorkFolder(job);
+    if (folderExists(folder)) {
+        return {};
+    }
+    return "ERROR! Directory " + folder + " must exist";
+}
+
+ToolOption OptionOf(const std::string& actionState) {
+    if (actionState == action_state::Extract) {
+        return ToolOption::Extract;
+    }
+    if (actionState == action_state::Import) {
+        return ToolOption::Import;
+    }
+    return ToolOption::None;
+}
+
+} // namespace
+
+ToolJob MakeToolJob(std::string toolFolder, std::string gameText, std::string workText,
+                    const std::string& actionState, bool sfxChecked, std::string bank) {
+    ToolJob job;
+    job.toolFolder = std::move(toolFolder);
+    job.game = TrimTrailingSeparator(gameText);
+    job.gameText = std::move(gameText);
+    job.work = TrimTrailingSeparator(workText);
+    job.workText = std::move(workText);
+    job.option = OptionOf(actionState);
+    job.method = sfxChecked ? ToolMethod::Sfx : ToolMethod::Stream;
+    job.bank = std::move(bank);
+    return job;
+}
+
+ToolCommandResult BuildToolCommand(const ToolJob& job, const FolderExists& folderExists) {
+    ToolCommandResult result;
+    if (job.option == ToolOption::None) {
+        return result;
+    }
+    result.error = ImportFolderError(job, folderExists);
+    if (!result.error.empty()) {
+        return result;
+    }
+    const MethodPieces& pieces = PiecesOf(job.method);
+    // The toolkit has always been handed extract arguments with a leading space.
+    const std::string lead = job.option == ToolOption::Extract ? " " : "";
+    result.command = ToolCommand{job.toolFolder + pieces.exeName,
+                                 lead + SwitchAndPaths(job, Use::Launch), pieces.exeName};
+    return result;
+}
+
+DebugLineResult BuildDebugCommandLine(const ToolJob& job, const FolderExists& folderExists) {
+    DebugLineResult result;
+    if (job.option == ToolOption::None) {
+        return result;
+    }
+    result.error = ImportFolderError(job, folderExists);
+    if (!result.error.empty()) {
+        return result;
+    }
+    const std::string program = job.toolFolder + PiecesOf(job.method).exeName;
+    result.line = QuoteArgumentIfNeeded(program) + " " + SwitchAndPaths(job, Use::Debug);
+    return result;
+}
+
+} // namespace kvb
