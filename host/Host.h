@@ -2,6 +2,7 @@
 // The operating-system and shell services the program uses, behind one interface,
 // so tests can replace what would block or leave the process.
 #include "host/HostTypes.h"
+#include "host/StartedProcess.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,14 @@ public:
     // Shell execution: returns at once; the outcome is left to the shell.
     virtual void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
                               const std::string& parameters, ShowCommand show) = 0;
+
+    // Starts a program through the shell with the verb "open" and keeps hold of the process.
+    virtual LaunchResult Launch(WindowRef owner, const std::string& program,
+                                const std::string& arguments) = 0;
+    // Sleeps until the process ends, input arrives for this thread, or the time runs out;
+    // without a process, only input or time end it.
+    virtual WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
+                                              unsigned timeoutMilliseconds) = 0;
 
     // Paths and folders.
     virtual ShortPathAnswer QueryShortPath(const std::string& path) = 0;

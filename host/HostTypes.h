@@ -11,6 +11,8 @@ using WindowRef = void*;
 
 enum class ShowCommand { Normal, Show };
 
+enum class WaitOutcome { ProcessEnded, Input, TimedOut };
+
 struct ProcessEntry {
     std::uint32_t id = 0;
     std::string exeFile; // as the snapshot reports it: a file name or a full path

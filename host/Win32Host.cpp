@@ -54,6 +54,22 @@ private:
     }
 };
 
+// The system's text for an error code, without the trailing line break.
+std::string SystemMessage(DWORD error) {
+    char buffer[512] = {};
+    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, buffer,
+                                    static_cast<DWORD>(std::size(buffer)), nullptr);
+    while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n' ||
+                          buffer[length - 1] == ' ' || buffer[length - 1] == '.')) {
+        --length;
+    }
+    if (length == 0) {
+        return "error " + std::to_string(error);
+    }
+    return std::string(buffer, length);
+}
+
 // Releases the item list the folder picker returns.
 struct ItemIdList {
     LPITEMIDLIST value = nullptr;
@@ -115,6 +131,44 @@ void Win32Host::RunShell(WindowRef owner, const std::string& verb, const std::st
     ::ShellExecuteA(AsHwnd(owner), verb.empty() ? nullptr : verb.c_str(), file.c_str(),
                     parameters.empty() ? nullptr : parameters.c_str(), nullptr,
                     AsShowCommand(show));
+}
+
+LaunchResult Win32Host::Launch(WindowRef owner, const std::string& program,
+                               const std::string& arguments) {
+    SHELLEXECUTEINFOA info = {};
+    info.cbSize = sizeof(info);
+    // No shell error box: the caller reports a failed start itself.
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = AsHwnd(owner);
+    info.lpVerb = "open";
+    info.lpFile = program.c_str();
+    info.lpParameters = arguments.empty() ? nullptr : arguments.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    LaunchResult result;
+    if (!::ShellExecuteExA(&info)) {
+        result.error = SystemMessage(::GetLastError());
+        return result;
+    }
+    result.started = true;
+    result.process = StartedProcess(info.hProcess);
+    return result;
+}
+
+WaitOutcome Win32Host::WaitForProcessOrInput(const StartedProcess* process,
+                                             unsigned timeoutMilliseconds) {
+    HANDLE handle = process ? process->Handle() : nullptr;
+    const DWORD count = handle ? 1 : 0;
+    // MWMO_INPUTAVAILABLE: input already seen but not yet removed wakes the wait too.
+    const DWORD outcome = ::MsgWaitForMultipleObjectsEx(count, handle ? &handle : nullptr,
+                                                        timeoutMilliseconds, QS_ALLINPUT,
+                                                        MWMO_INPUTAVAILABLE);
+    if (handle && outcome == WAIT_OBJECT_0) {
+        return WaitOutcome::ProcessEnded;
+    }
+    if (outcome == WAIT_OBJECT_0 + count) {
+        return WaitOutcome::Input;
+    }
+    return WaitOutcome::TimedOut;
 }
 
 ShortPathAnswer Win32Host::QueryShortPath(const std::string& path) {

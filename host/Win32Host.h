@@ -9,6 +9,11 @@ public:
     void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
                       const std::string& parameters, ShowCommand show) override;
 
+    LaunchResult Launch(WindowRef owner, const std::string& program,
+                        const std::string& arguments) override;
+    WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
+                                      unsigned timeoutMilliseconds) override;
+
     ShortPathAnswer QueryShortPath(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;

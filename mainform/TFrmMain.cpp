@@ -5,7 +5,9 @@
 #include "mainform/BankCatalogue.h"
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
+#include "toolkit/CommandLineCopy.h"
 #include "toolkit/PathHelpers.h"
+#include "toolkit/ToolRun.h"
 
 namespace kvb {
 
@@ -213,10 +215,24 @@ void TFrmMain::LstFilesClick() {
 void TFrmMain::LstFilesKeyPress(char&) { CmdStart.SetVisible(true); }
 
 // Runs when the start button is pressed.
-void TFrmMain::CmdStartClick() {}
+void TFrmMain::CmdStartClick() { RunSelectedOperation(host_, *this); }
 
 // Runs when Debug is pressed.
-void TFrmMain::CmdDebugClick() {}
+void TFrmMain::CmdDebugClick() { CopyCommandLine(host_, *this); }
+
+std::optional<std::string> TFrmMain::SelectedBank() {
+    const int index = LstFiles.ItemIndex();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return LstFiles.Item(index);
+}
+
+void TFrmMain::ProcessMessages() { gui::Application::Instance().ProcessMessages(); }
+
+void TFrmMain::ShowMessage(const std::string& text) {
+    host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
+}
 
 // Runs when About is pressed.
 void TFrmMain::CmdAboutClick() {

@@ -10,20 +10,21 @@
 #include "host/Host.h"
 #include "settings/Settings.h"
 #include "toolkit/ToolCommand.h"
+#include "toolkit/ToolView.h"
 
 #include <memory>
 #include <string>
 
 namespace kvb {
 
-class TFrmMain : public gui::Form {
+class TFrmMain : public gui::Form, private ToolView {
 public:
     explicit TFrmMain(Host& host);
 
     // The box CmdAbout shows; it is created after this form.
     void SetAboutBox(gui::Form& about) { aboutBox_ = &about; }
 
-    std::string ActionState() const { return CmdStart.Text(); }
+    std::string ActionState() override { return CmdStart.Text(); }
     const Settings* SettingsFile() const { return settings_.get(); }
 
     void FormCreate();
@@ -80,6 +81,17 @@ public:
     gui::Button& CmdQuit;
 
 private:
+    // What the toolkit driver reads and changes of this window.
+    WindowRef Owner() override { return Handle(); }
+    std::string GameFolderText() override { return TxtDossZRK.Text(); }
+    std::string WorkFolderText() override { return TxtDoss.Text(); }
+    bool SfxChecked() override { return OptSFX.Checked(); }
+    std::optional<std::string> SelectedBank() override;
+    void SetActionState(const std::string& state) override { CmdStart.SetText(state); }
+    void SetStartEnabled(bool enabled) override { CmdStart.SetEnabled(enabled); }
+    void ProcessMessages() override;
+    void ShowMessage(const std::string& text) override;
+
     void Store(const std::string& key, const std::string& value);
     void ChooseMethod(ToolMethod method, const char* stored);
     // The folder text the picker leaves: the chosen path, or after cancel the text

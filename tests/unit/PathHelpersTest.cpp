@@ -1,5 +1,7 @@
 #include "toolkit/PathHelpers.h"
 
+#include "tests/support/InertHost.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,7 +13,7 @@ namespace {
 
 // Answers short-path queries from a table and reports a chosen executable path; records what
 // it was asked. Everything else is inert.
-class ShortPathHost : public Host {
+class ShortPathHost : public test::InertHost {
 public:
     std::map<std::string, ShortPathAnswer> answers;
     std::string executablePath;
@@ -23,32 +25,6 @@ public:
         return found == answers.end() ? ShortPathAnswer{} : found->second;
     }
     std::string ExecutablePath() override { return executablePath; }
-
-    void RunShell(WindowRef, const std::string&, const std::string&, const std::string&,
-                  ShowCommand) override {}
-    bool FolderExists(const std::string&) override { return false; }
-    bool MakeFolder(const std::string&) override { return false; }
-    bool FolderIsWritable(const std::string&) override { return false; }
-    std::string UserAppDataFolder() override { return {}; }
-    std::optional<std::string> BrowseForFolder(WindowRef, const std::string&,
-                                               const std::string&) override {
-        return std::nullopt;
-    }
-    std::vector<ProcessEntry> Processes() override { return {}; }
-    std::string ReadProfileValue(const std::string&, const std::string&, const std::string&,
-                                 const std::string& fallback) override {
-        return fallback;
-    }
-    bool WriteProfileValue(const std::string&, const std::string&, const std::string&,
-                           const std::string&) override {
-        return false;
-    }
-    bool FlushProfile(const std::string&) override { return false; }
-    bool SetClipboardText(WindowRef, const std::string&) override { return false; }
-    std::optional<std::string> ClipboardText() override { return std::nullopt; }
-    void ShowMessage(WindowRef, const std::string&, const std::string&) override {}
-    bool CaptureScreen(int, int, int, int, Pixels24&) override { return false; }
-    void Sleep(unsigned) override {}
 };
 
 struct TextCase {

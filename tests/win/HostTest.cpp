@@ -1,6 +1,7 @@
 // The host services against the real Win32 API, on temporary folders.
 #include "host/Win32Host.h"
 #include "settings/Settings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/PathHelpers.h"
 
@@ -12,6 +13,7 @@
 namespace kvb {
 namespace {
 
+using test::ChildProcess;
 using test::ReadWholeFile;
 using test::TempFolder;
 
@@ -71,34 +73,10 @@ TEST(ExecutableOnWindows, PathIsLongAndNamesThisProgram) {
     EXPECT_NE(UpString(path).find("KVB_WIN_TESTS.EXE"), std::string::npos) << path;
 }
 
-// A process the test starts itself, ended when the test is over.
-class ChildProcess {
-public:
-    explicit ChildProcess(std::string commandLine) {
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof(startup);
-        if (::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             nullptr, &startup, &info_)) {
-            ::CloseHandle(info_.hThread);
-        }
-    }
-    ~ChildProcess() {
-        if (info_.hProcess) {
-            ::TerminateProcess(info_.hProcess, 0);
-            ::CloseHandle(info_.hProcess);
-        }
-    }
-    DWORD Id() const { return info_.dwProcessId; }
-
-private:
-    PROCESS_INFORMATION info_ = {};
-};
-
 TEST(ProcessesOnWindows, SnapshotFindsAChildProcess) {
     Win32Host host;
-    ::SetEnvironmentVariableA("KVB_FIXTURE_SLEEP_MS", "20000");
-    ChildProcess child(std::string("\"") + KVB_FIXTURES_DIR "\\dunq_sfx.exe\"");
-    ::SetEnvironmentVariableA("KVB_FIXTURE_SLEEP_MS", nullptr);
+    ChildProcess child(std::string("\"") + KVB_FIXTURES_DIR "\\dunq_sfx.exe\"",
+                       "KVB_FIXTURE_SLEEP_MS=20000");
     ASSERT_NE(child.Id(), 0u);
 
     const auto processes = host.Processes();

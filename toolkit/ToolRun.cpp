@@ -1,0 +1,110 @@
+#include "toolkit/ToolRun.h"
+
+#include "toolkit/ActionState.h"
+#include "toolkit/GatherJob.h"
+#include "toolkit/Messages.h"
+#include "toolkit/ProcessLookup.h"
+#include "toolkit/ToolCommand.h"
+
+#include <chrono>
+#include <climits>
+
+namespace kvb {
+
+namespace {
+
+// A process of the same name that this program did not start is looked for at this pace:
+// one snapshot costs tens of milliseconds on some systems.
+constexpr auto ProcessListPace = std::chrono::milliseconds(500);
+constexpr unsigned Forever = UINT_MAX;
+
+struct Operation {
+    ToolOption option;
+    const char* busy;
+    const char* ready;
+    const char* success;
+};
+
+constexpr Operation ExtractOperation{ToolOption::Extract, action_state::Extracting,
+                                     action_state::Extract, messages::Extracted};
+constexpr Operation ImportOperation{ToolOption::Import, action_state::Importing,
+                                    action_state::Import, messages::Imported};
+
+void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
+    job.option = operation.option;
+    const ToolCommandResult composed = BuildToolCommand(job, FolderProbe(host));
+    if (!composed.command) {
+        if (!composed.error.empty()) {
+            view.ShowMessage(composed.error);
+        }
+        return;
+    }
+    const ToolCommand& command = *composed.command;
+    LaunchResult launch = host.Launch(view.Owner(), command.program, command.arguments);
+    if (!launch.started) {
+        view.ShowMessage(messages::CannotStart(command.program, launch.error));
+        return;
+    }
+    WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
+    const auto exitCode = launch.process.ExitCode();
+    if (exitCode && *exitCode != 0) {
+        view.ShowMessage(messages::Failed(operation.option == ToolOption::Extract, command.exeName,
+                                          *exitCode));
+    } else {
+        view.ShowMessage(operation.success);
+    }
+}
+
+} // namespace
+
+void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
+                 const StartedProcess& started, const std::string& busy, const std::string& ready) {
+    // Every pass sets the busy caption again: a handler run meanwhile may have changed it.
+    const auto busyPass = [&] {
+        view.SetActionState(busy);
+        view.SetStartEnabled(false);
+    };
+    while (started.Running()) {
+        busyPass();
+        if (host.WaitForProcessOrInput(&started, Forever) == WaitOutcome::Input) {
+            view.ProcessMessages();
+        }
+    }
+    while (GetProcessId(host, exeName) != 0) {
+        busyPass();
+        const auto nextLook = std::chrono::steady_clock::now() + ProcessListPace;
+        for (auto now = std::chrono::steady_clock::now(); now < nextLook;
+             now = std::chrono::steady_clock::now()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextLook - now).count();
+            if (host.WaitForProcessOrInput(nullptr, static_cast<unsigned>(left) + 1) ==
+                WaitOutcome::Input) {
+                view.ProcessMessages();
+                busyPass();
+            }
+        }
+    }
+    view.SetActionState(ready);
+    view.SetStartEnabled(true);
+}
+
+void RunSelectedOperation(Host& host, ToolView& view) {
+    const ToolJob job = GatherToolJob(host, view);
+    MakeWorkFolder(host, view);
+    if (job.option == ToolOption::None) {
+        return;
+    }
+    if (!view.SelectedBank()) {
+        view.ShowMessage(messages::ChooseBank);
+        return;
+    }
+    if (view.ActionState() == action_state::Extract) {
+        Run(host, view, job, ExtractOperation);
+    }
+    // After an extract the caption reads "Extract" again, so one press runs one operation.
+    if (view.ActionState() == action_state::Import) {
+        Run(host, view, job, ImportOperation);
+    }
+}
+
+} // namespace kvb
