@@ -1,8 +1,12 @@
 // KVB.exe: start-up in a fixed order, the event loop, and the way out.
+#include "about/TFrmAbout.h"
 #include "gui/Application.h"
 #include "host/Win32Host.h"
 #include "mainform/MainLayout.h"
 #include "mainform/TFrmMain.h"
+#include "splash/TFrmSplash.h"
+
+#include <memory>
 
 int main() {
     kvb::Win32Host host;
@@ -10,12 +14,20 @@ int main() {
     application.Initialize(host);
     application.SetTitle(kvb::ApplicationTitle);
     try {
-        application.CreateForm<kvb::TFrmMain>(host);
+        // Not made through CreateForm, so it never becomes the main form. It goes when this
+        // block ends, whether or not the block completed, before any error is shown.
+        const auto splash = std::make_unique<kvb::TFrmSplash>(host);
+        splash->Loaded();
+        splash->Show();
+        splash->FadeIn(100); // the fade, then the hold
+        auto& main = application.CreateForm<kvb::TFrmMain>(host);
+        main.SetAboutBox(application.CreateForm<kvb::TFrmAbout>(host));
     } catch (const std::exception& error) {
         application.ShowException(error.what());
         application.DestroyForms();
         return 1;
     }
+    // The main window shows only now, after the splash's hold.
     application.Run();
     application.DestroyForms();
     return 0;

@@ -39,7 +39,7 @@ Control& Make(Form& form, Control& parent, const ControlSpec& spec) {
     case ControlKind::ListBox:
         return form.Add<ListBox>(parent, spec.name, spec.bounds, spec.tabOrder, spec.itemHeight);
     case ControlKind::Label:
-        return form.Add<Label>(parent, spec.name, spec.bounds, text);
+        return form.Add<Label>(parent, spec.name, spec.bounds, text, spec.wordWrap);
     case ControlKind::Image:
         return form.Add<Image>(parent, spec.name, spec.bounds);
     case ControlKind::Memo:

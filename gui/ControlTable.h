@@ -24,6 +24,7 @@ struct ControlSpec {
     std::optional<FontSpec> font = std::nullopt;
     std::optional<Color> textColor = std::nullopt;
     int itemHeight = 13; // list boxes only
+    bool wordWrap = false; // labels only: otherwise one centred line
 };
 
 // The controls a table made, by name.

@@ -6,9 +6,12 @@
 
 namespace kvb::gui {
 
-Label::Label(Control& parent, std::string name, Rect bounds, const std::string& caption)
+Label::Label(Control& parent, std::string name, Rect bounds, const std::string& caption,
+             bool wordWrap)
     : Control(&parent, std::move(name), bounds, 0) {
-    CreateChild({"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX, 0}, caption);
+    // A single line is centred vertically too, and clipped rather than wrapped out of sight.
+    const unsigned long lines = wordWrap ? 0 : SS_CENTERIMAGE;
+    CreateChild({"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX | lines, 0}, caption);
 }
 
 void Label::HandleNotification(unsigned code) {

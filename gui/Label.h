@@ -3,10 +3,12 @@
 
 namespace kvb::gui {
 
-// Centred, word-wrapped static text that reports clicks and the pointer entering and leaving.
+// Centred static text, one line unless it wraps at words, that reports clicks and the
+// pointer entering and leaving.
 class Label : public Control {
 public:
-    Label(Control& parent, std::string name, Rect bounds, const std::string& caption);
+    Label(Control& parent, std::string name, Rect bounds, const std::string& caption,
+          bool wordWrap);
     Event OnClick;
     Event OnMouseEnter;
     Event OnMouseLeave;

@@ -123,6 +123,8 @@ void TFrmMain::TxtDossZRKChange() {
     if (!TxtDossZRK.Text().empty()) {
         GP2.SetVisible(true);
     }
+    // A typed game folder is remembered too, as the work folder is.
+    Store(settings_key::GameFolder, ShortPath(TxtDossZRK.Text()));
 }
 
 // Runs when the focus leaves the game folder field.

@@ -20,6 +20,7 @@ KVB_NEEDS=(
   "Xvfb:xvfb"
   "xauth:xauth"
   "xwd:x11-apps"
+  "xdpyinfo:x11-utils"
   "convert-im6.q16:imagemagick"
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "/usr/share/wine/fonts/ms_sans_serif.ttf:fonts-wine"
@@ -78,6 +79,9 @@ kvb_prepare_prefix() {
     # it manages the windows itself.
     WINEPREFIX="$prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     WINEPREFIX="$prefix" wineserver -w
+    # Wine's own fonts (MS Sans Serif, Marlett for the caption buttons) are not always found
+    # in their package folder; the prefix's font folder always is.
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
     touch "$prefix/.kvb-ready"
   fi
 }
@@ -93,4 +97,19 @@ kvb_prepare_dpi_prefix() {
     WINEPREFIX="$to" wineserver -w
     touch "$to/.kvb-ready"
   fi
+}
+
+# Copies KVB.exe into a folder of its own, as a user's copy would be (config.ini lands there),
+# and starts it inside a Wine virtual desktop, which draws the title bars a window manager
+# would. Returns once the window named by $1 is up.
+kvb_start_on_virtual_desktop() {
+  local form=$1 runDir="$KVB_BUILD/run"
+  mkdir -p "$runDir"
+  cp "$KVB_BUILD/app/KVB.exe" "$runDir/"
+  (cd "$runDir" && exec wine explorer /desktop=KVB,1024x768 KVB.exe >/dev/null 2>&1) &
+  wine "$KVB_BUILD/tools/kvb_wait_window.exe" "$form" 60000 </dev/null
+}
+
+kvb_screenshot() {
+  xwd -root -display "$DISPLAY" | convert xwd:- "$1"
 }

@@ -52,8 +52,8 @@ void ChooseExtractSfx(TFrmMain& f) {
 }
 
 const EffectCase EffectCases[] = {
-    {"GameTextTyped", Nothing, [](TFrmMain& f) { Type(f.TxtDossZRK, "x"); },
-     {true, false, false, false, false, true}, "Extract/Import", nullptr, nullptr},
+    {"GameTextTyped", Nothing, [](TFrmMain& f) { Type(f.TxtDossZRK, "C:\\"); },
+     {true, false, false, false, false, true}, "Extract/Import", "dossier", "C:\\"},
     {"Extract", Nothing, [](TFrmMain& f) { Click(f.OptEXTRACT); },
      {false, true, true, false, false, true}, "Extract", "option", "extract"},
     {"Import", Nothing, [](TFrmMain& f) { Click(f.OptIMPORT); },
@@ -131,6 +131,20 @@ TEST_F(Wizard, TypingAWorkFolderStoresEveryPrefix) {
     EXPECT_FALSE(ShortOf(typed).empty());
 }
 
+TEST_F(Wizard, ATypedGameFolderIsRememberedAndComesBack) {
+    TempFolder game("kvb game folder");
+    {
+        TFrmMain& form = Start();
+        FocusOn(form.TxtDossZRK);
+        Type(form.TxtDossZRK, game.Path());
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+        gui::Application::Instance().DestroyForms(); // the close box: nothing released
+    }
+    TFrmMain& restarted = Start();
+    EXPECT_EQ(restarted.TxtDossZRK.Text(), ShortOf(game.Path()));
+    EXPECT_TRUE(restarted.GP2.Visible());
+}
+
 TEST_F(Wizard, LeavingTheFoldersTurnsThemShort) {
     TempFolder game("kvb game folder");
     TFrmMain& form = Start();
@@ -170,8 +184,8 @@ TEST_F(Wizard, GamePickerCancelled) {
     TFrmMain& form = Start();
     FocusOn(form.CmdAbout); // so that no exit from the field rewrites it first
     form.TxtDossZRK.SetText(game / "missing");
-    Click(form.CmdParcour); // cancel with a missing folder: nothing stored
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "<absent>");
+    Click(form.CmdParcour); // cancel with a missing folder: nothing more stored
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "");
     EXPECT_EQ(form.TxtDossZRK.Text(), game / "missing");
 
     form.TxtDossZRK.SetText(game.Path());

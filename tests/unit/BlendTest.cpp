@@ -172,7 +172,7 @@ TEST(SplashPlacement, CentresWithHalvesRoundedToEven) {
         {{800, 603}, {400, 100}, {200, 252}}, // 251.5 -> 252
         {{1024, 768}, {600, 150}, {212, 309}},
         // A screen smaller than the window: the halves still go to the even side of zero.
-        {{399, 99}, {400, 100}, {0, 0}},  // -0.5 -> 0
+        {{399, 99}, {400, 100}, {0, 0}},   // -0.5 -> 0
         {{397, 97}, {400, 100}, {-2, -2}}, // -1.5 -> -2
     };
     for (const auto& c : cases) {

@@ -1,0 +1,44 @@
+#include "about/AboutLayout.h"
+
+#include "about/Links.h"
+
+#include <array>
+
+namespace kvb {
+
+namespace {
+
+using gui::ControlKind;
+
+const gui::FontSpec HeadingFont{"MS Sans Serif", 16, true};
+const gui::FontSpec LinkFont{"MS Sans Serif", 16, false};
+const gui::FontSpec AddressFont{"MS Sans Serif", 13, true};
+
+constexpr char Description[] = "DUNQ means Velmora Audio Toolkit\n"
+                               "and allows you to import / export\n"
+                               "Velmora Audio SFX \n" // the space is part of the text
+                               "and Streams (Radio and Sounds)";
+
+// name, kind, parent, {left, top, width, height}, text, visible, tab order, font, text colour,
+// item height, word wrap
+const std::array<gui::ControlSpec, 8> Table = {{
+    {"Label1", ControlKind::Label, nullptr, {48, 0, 240, 40},
+     "KVB (Gui For DUNQ) by the KVB developers", true, 0, HeadingFont, std::nullopt, 13, true},
+    {"Image1", ControlKind::Image, nullptr, {8, 48, 57, 57}, "", true, 0},
+    {"Memo1", ControlKind::Memo, nullptr, {72, 48, 209, 57}, Description, true, 0},
+    {"Image2", ControlKind::Image, nullptr, {288, 48, 57, 57}, "", true, 0},
+    {"Label4", ControlKind::Label, nullptr, {80, 114, 181, 20}, "Boardlyn Post for DUNQ", true, 0,
+     LinkFont, gui::clBlue},
+    {"Label2", ControlKind::Label, nullptr, {80, 144, 183, 20}, "Original Manual For DUNQ", true, 0,
+     LinkFont, gui::clBlue},
+    {"Label6", ControlKind::Label, nullptr, {23, 170, 311, 16}, links::ToolkitHome, true, 0,
+     AddressFont, gui::clBlue},
+    {"Label3", ControlKind::Label, nullptr, {95, 194, 154, 16}, links::MakerSite, true, 0,
+     AddressFont, gui::clBlue},
+}};
+
+} // namespace
+
+std::span<const gui::ControlSpec> AboutControls() { return Table; }
+
+} // namespace kvb

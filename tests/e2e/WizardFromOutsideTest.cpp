@@ -1,0 +1,70 @@
+// The five steps from outside: choices made, remembered in config.ini, found again.
+#include "tests/e2e/KvbSession.h"
+
+namespace kvb::e2e {
+namespace {
+
+using WizardFromOutside = KvbTest;
+
+TEST_F(WizardFromOutside, ChoicesComeBackAfterARestart) {
+    install.MakeFolder("ZRK Velmora");
+    const std::string game = install.FilePath("ZRK Velmora");
+    ASSERT_TRUE(Start());
+
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), game));
+    EXPECT_TRUE(ControlVisible("OptEXTRACT"));
+    ASSERT_TRUE(ClickControl("OptEXTRACT"));
+    EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(game)); // left the field: short form
+    EXPECT_TRUE(ControlVisible("TxtDoss"));
+    EXPECT_EQ(ControlText("CmdStart"), "Extract");
+    ASSERT_TRUE(ClickControl("OptSFX"));
+    EXPECT_EQ(ListItems(Control("LstFiles")).size(), 9u);
+    EXPECT_FALSE(ControlVisible("CmdStart"));
+    EXPECT_FALSE(ControlVisible("CmdDebug"));
+    ASSERT_TRUE(SelectListItem(Control("LstFiles"), 1));
+    EXPECT_TRUE(ControlVisible("CmdStart"));
+    EXPECT_TRUE(ControlVisible("CmdDebug"));
+    EXPECT_EQ(ControlText("CmdStart"), "Extract");
+    ASSERT_TRUE(Quit());
+
+    EXPECT_EQ(Config(), "[config]\r\ndossexportimport=" + ShortForm("C:\\Temp") +
+                            "\r\ndossier=" + ShortForm(game) +
+                            "\r\noption=extract\r\nmethod=sfx\r\n");
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(game));
+    for (const char* shown : {"OptEXTRACT", "TxtDoss", "OptSFX", "LstFiles"}) {
+        EXPECT_TRUE(ControlVisible(shown)) << shown;
+    }
+    EXPECT_TRUE(IsChecked(Control("OptEXTRACT")));
+    EXPECT_TRUE(IsChecked(Control("OptSFX")));
+    EXPECT_EQ(ListItems(Control("LstFiles")).at(1), "GENRL");
+    EXPECT_EQ(ListSelection(Control("LstFiles")), -1);
+    EXPECT_EQ(ControlText("CmdStart"), "Extract");
+    EXPECT_FALSE(ControlVisible("CmdStart"));
+}
+
+TEST_F(WizardFromOutside, BothPickersShowTheirTitles) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), "C:\\"));
+    ASSERT_TRUE(ClickControl("OptIMPORT"));
+
+    const struct {
+        const char* button;
+        const char* title;
+    } pickers[] = {
+        {"CmdParcour", "Choose the folder where ZRK Velmora is installed"},
+        {"CmdParcour2", "Choose the folder where you want to export/import the SFX and streams. "
+                        "you will edit sounds in this folder and then reimport"},
+    };
+    for (const auto& picker : pickers) {
+        ASSERT_TRUE(ClickControl(picker.button));
+        auto dialog = WaitForMessageBox(kvb->Id(), "");
+        ASSERT_TRUE(dialog) << picker.button;
+        EXPECT_EQ(dialog->text, picker.title);
+        EXPECT_TRUE(Answer(*dialog, IDCANCEL));
+    }
+}
+
+} // namespace
+} // namespace kvb::e2e

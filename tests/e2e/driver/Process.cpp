@@ -1,0 +1,137 @@
+#include "tests/e2e/driver/Process.h"
+
+#include "tests/e2e/driver/Win32Error.h"
+
+#include <tlhelp32.h>
+
+namespace kvb::e2e {
+namespace {
+
+constexpr DWORD KillWaitMs = 5000;
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool Terminate(HANDLE process) {
+    return ::TerminateProcess(process, Process::KilledExitCode) &&
+           ::WaitForSingleObject(process, KillWaitMs) == WAIT_OBJECT_0;
+}
+
+struct ProcessEntry {
+    DWORD id;
+    DWORD parentId;
+    std::string exeName;
+};
+
+std::vector<ProcessEntry> Snapshot() {
+    std::vector<ProcessEntry> entries;
+    FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) {
+        return entries;
+    }
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = ::Process32First(snapshot.Get(), &entry); more;
+         more = ::Process32Next(snapshot.Get(), &entry)) {
+        entries.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile});
+    }
+    return entries;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+} // namespace
+
+Process::Process(KernelHandle process, KernelHandle thread, DWORD id, DWORD threadId)
+    : process_(std::move(process)), thread_(std::move(thread)), id_(id), threadId_(threadId) {}
+
+Process Process::Start(const std::string& exePath, const std::string& workingDir) {
+    std::string commandLine = "\"" + exePath + "\"";
+    const std::string folder = workingDir.empty() ? FolderOf(exePath) : workingDir;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION info{};
+    // Wine now and then refuses a start with ERROR_INTERNAL_ERROR (about one in a few hundred,
+    // while other processes come and go); only that is worth another try.
+    constexpr int Attempts = 3;
+    for (int attempt = 1; !::CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr,
+                                            FALSE, 0, nullptr, folder.c_str(), &startup, &info);
+         ++attempt) {
+        if (attempt == Attempts || ::GetLastError() != ERROR_INTERNAL_ERROR) {
+            throw Win32Error("CreateProcessA " + exePath);
+        }
+        ::Sleep(100);
+    }
+    return Process(KernelHandle(info.hProcess), KernelHandle(info.hThread), info.dwProcessId,
+                   info.dwThreadId);
+}
+
+Process::~Process() {
+    Kill();
+}
+
+Process& Process::operator=(Process&& other) noexcept {
+    if (this != &other) {
+        Kill();
+        process_ = std::move(other.process_);
+        thread_ = std::move(other.thread_);
+        id_ = other.id_;
+        threadId_ = other.threadId_;
+    }
+    return *this;
+}
+
+bool Process::IsRunning() const {
+    return process_ && ::WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+bool Process::WaitForExit(unsigned timeoutMs) const {
+    return process_ && ::WaitForSingleObject(process_.Get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+std::optional<DWORD> Process::ExitCode() const {
+    DWORD code = 0;
+    if (IsRunning() || !process_ || !::GetExitCodeProcess(process_.Get(), &code)) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+void Process::Kill() {
+    if (IsRunning()) {
+        Terminate(process_.Get());
+    }
+}
+
+std::vector<DWORD> FindProcesses(const std::string& exeName) {
+    std::vector<DWORD> ids;
+    for (const ProcessEntry& entry : Snapshot()) {
+        if (SameName(entry.exeName, exeName)) {
+            ids.push_back(entry.id);
+        }
+    }
+    return ids;
+}
+
+int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId) {
+    int killed = 0;
+    for (const ProcessEntry& entry : Snapshot()) {
+        if (!SameName(entry.exeName, exeName) || entry.id == ::GetCurrentProcessId() ||
+            (parentId && entry.parentId != *parentId)) {
+            continue;
+        }
+        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.id));
+        if (process && Terminate(process.Get())) {
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+} // namespace kvb::e2e

@@ -1,0 +1,50 @@
+#pragma once
+// Processes started as a user would start them, and the ones they start in turn.
+#include "host/Handles.h"
+#include "tests/e2e/driver/Wait.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvb::e2e {
+
+class Process {
+public:
+    static constexpr DWORD KilledExitCode = 1;
+
+    // Starts `exePath` without arguments, the way Explorer does on a double click: the
+    // working folder is the executable's own unless `workingDir` names another. Throws
+    // std::runtime_error when it cannot be started.
+    static Process Start(const std::string& exePath, const std::string& workingDir = {});
+    ~Process(); // kills it if it still runs
+    Process(Process&&) noexcept = default;
+    Process& operator=(Process&& other) noexcept; // kills the one it replaces
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    DWORD Id() const { return id_; }
+    DWORD MainThreadId() const { return threadId_; }
+    bool IsRunning() const;
+    bool WaitForExit(unsigned timeoutMs = DefaultTimeoutMs) const;
+    std::optional<DWORD> ExitCode() const; // nothing while it runs
+    void Kill();
+
+private:
+    Process(KernelHandle process, KernelHandle thread, DWORD id, DWORD threadId);
+
+    KernelHandle process_;
+    KernelHandle thread_;
+    DWORD id_ = 0;
+    DWORD threadId_ = 0;
+};
+
+// Ids of the running processes whose executable file is `exeName` ("cmd.exe"), any case.
+std::vector<DWORD> FindProcesses(const std::string& exeName);
+
+// Ends the processes named `exeName`, only the children of `parentId` when given (Wine's own
+// explorer.exe must survive a test that closes the Explorer window it opened). Returns how
+// many ended.
+int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId = std::nullopt);
+
+} // namespace kvb::e2e

@@ -1,0 +1,31 @@
+#pragma once
+// Acting on another process's windows as a user would: each call goes through the control's
+// own handling and returns once the target has handled the input, or is waiting in a modal
+// box or another message loop it opened meanwhile. A call answers false when a user could
+// not have done it (the window is hidden, disabled or gone) or the target did not respond.
+#include <windows.h>
+
+#include <string>
+
+namespace kvb::e2e {
+
+enum class Modifier { None, Shift, Control };
+enum class Typing { Append, Replace };
+
+// A button, check box or radio button.
+bool Click(HWND button);
+// Clicks the entry, scrolling it into view first, so the parent is told LBN_SELCHANGE.
+bool SelectListItem(HWND list, int index);
+// Focuses the edit, puts the caret at its end (Append) or selects all of it (Replace), then
+// types each character; replacing with "" erases the text with Backspace.
+bool TypeText(HWND edit, const std::string& text, Typing typing = Typing::Append);
+// A key press in the thread of `window`, through that thread's message loop, so dialog
+// navigation (Tab, Shift+Tab, arrows) happens. It goes to the control with the focus, as a
+// keyboard's would.
+bool PressKey(HWND window, UINT virtualKey, Modifier modifier = Modifier::None);
+// Moves the keyboard focus; true when the control has it afterwards.
+bool SetFocusTo(HWND control);
+// What the close box does: WM_SYSCOMMAND SC_CLOSE.
+bool CloseForm(HWND form);
+
+} // namespace kvb::e2e

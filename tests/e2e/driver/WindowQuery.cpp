@@ -1,0 +1,182 @@
+#include "tests/e2e/driver/WindowQuery.h"
+
+namespace kvb::e2e {
+namespace {
+
+// The GUI library names every window with this property: a global atom holding the name.
+constexpr const char* NameProperty = "KVB.Name";
+constexpr UINT QueryTimeoutMs = 5000;
+
+template <typename Visit> void ForEachTopLevel(Visit visit) {
+    ::EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            (*reinterpret_cast<Visit*>(context))(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&visit));
+}
+
+std::string WideToAnsi(const std::wstring& wide) {
+    const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), size,
+                          nullptr, nullptr);
+    return ansi;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const Bounds& bounds) {
+    return out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << " x "
+               << bounds.height << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Size& size) {
+    return out << "{" << size.width << " x " << size.height << "}";
+}
+
+std::string ControlName(HWND window) {
+    const auto atom =
+        static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(::GetPropA(window, NameProperty)));
+    char name[256] = {};
+    if (atom == 0) {
+        return {};
+    }
+    const UINT length = ::GlobalGetAtomNameA(atom, name, static_cast<int>(std::size(name)));
+    return std::string(name, length);
+}
+
+std::vector<HWND> TopLevelWindows(DWORD processId) {
+    std::vector<HWND> windows;
+    ForEachTopLevel([&](HWND window) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == processId) {
+            windows.push_back(window);
+        }
+    });
+    return windows;
+}
+
+HWND WaitForWindow(DWORD processId, const std::string& formName, unsigned timeoutMs,
+                   bool mustBeVisible) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window : TopLevelWindows(processId)) {
+                if (ControlName(window) == formName &&
+                    (!mustBeVisible || ::IsWindowVisible(window))) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+HWND FindControl(HWND form, const std::string& name) {
+    struct Search {
+        const std::string& name;
+        HWND found;
+    } search{name, nullptr};
+    ::EnumChildWindows(
+        form,
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(context);
+            if (ControlName(window) != search.name) {
+                return TRUE;
+            }
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+LRESULT Query(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT fallback) {
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, QueryTimeoutMs,
+                               &result)) {
+        return fallback;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+std::string Text(HWND window) {
+    const LRESULT length = Query(window, WM_GETTEXTLENGTH);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied =
+        Query(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+bool IsVisible(HWND window) {
+    return ::IsWindowVisible(window) != FALSE;
+}
+
+bool IsEnabled(HWND window) {
+    return ::IsWindowEnabled(window) != FALSE;
+}
+
+DWORD WindowStyle(HWND window) {
+    return static_cast<DWORD>(::GetWindowLongPtrA(window, GWL_STYLE));
+}
+
+Bounds RectInParent(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetAncestor(window, GA_PARENT),
+                      reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+Size ClientSize(HWND window) {
+    RECT rect{};
+    ::GetClientRect(window, &rect);
+    return {rect.right, rect.bottom};
+}
+
+bool IsChecked(HWND button) {
+    return Query(button, BM_GETCHECK) == BST_CHECKED;
+}
+
+// The narrow LB_GETTEXT answers across processes with the wide bytes under Wine; the wide
+// message is read the same everywhere.
+std::vector<std::string> ListItems(HWND list) {
+    std::vector<std::string> items;
+    const LRESULT count = Query(list, LB_GETCOUNT);
+    for (LRESULT index = 0; index < count; ++index) {
+        DWORD_PTR length = 0;
+        if (!::SendMessageTimeoutW(list, LB_GETTEXTLEN, index, 0, SMTO_ABORTIFHUNG, QueryTimeoutMs,
+                                   &length) ||
+            static_cast<LRESULT>(length) == LB_ERR) {
+            break;
+        }
+        std::wstring item(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        ::SendMessageTimeoutW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()),
+                              SMTO_ABORTIFHUNG, QueryTimeoutMs, &copied);
+        item.resize(static_cast<LRESULT>(copied) == LB_ERR ? 0 : copied);
+        items.push_back(WideToAnsi(item));
+    }
+    return items;
+}
+
+int ListSelection(HWND list) {
+    return static_cast<int>(Query(list, LB_GETCURSEL, 0, 0, LB_ERR));
+}
+
+HWND FocusedControl(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
+} // namespace kvb::e2e

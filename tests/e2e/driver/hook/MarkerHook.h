@@ -1,0 +1,12 @@
+#pragma once
+// A WH_GETMESSAGE hook the driver places on the thread it drives. When that thread takes the
+// marker message out of its queue, everything posted before it has been handled, and the hook
+// says so by setting a property, which the driver reads from outside.
+
+namespace kvb::e2e::hook {
+
+constexpr const char* MarkerMessage = "KVB.E2E.Marker";   // registered window message
+constexpr const char* MarkerProperty = "KVB.E2E.Marker";  // set to the marker's wParam
+constexpr const char* ProcedureName = "KvbE2eGetMessage"; // the DLL's exported hook procedure
+
+} // namespace kvb::e2e::hook
