@@ -107,9 +107,10 @@ kvb_start_on_virtual_desktop() {
   mkdir -p "$runDir"
   cp "$KVB_BUILD/app/KVB.exe" "$runDir/"
   (cd "$runDir" && exec wine explorer /desktop=KVB,1024x768 KVB.exe >/dev/null 2>&1) &
-  wine "$KVB_BUILD/tools/kvb_wait_window.exe" "$form" 60000 </dev/null
+  wine "$KVB_BUILD/tools/kvb_wait_window.exe" "$form" 60000 KVB </dev/null
 }
 
 kvb_screenshot() {
-  xwd -root -display "$DISPLAY" | convert xwd:- "$1"
+  # The desktop around the window is one colour: trim it away.
+  xwd -root -display "$DISPLAY" | convert xwd:- -fuzz 3% -trim +repage "$1"
 }
