@@ -4,6 +4,7 @@
 #include "gui/Screen.h"
 #include "splash/Placement.h"
 #include "tests/forms/FormsTestSupport.h"
+#include "tests/support/PixelAccess.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,22 +18,6 @@
 namespace kvb {
 namespace {
 
-struct Pixel {
-    int blue;
-    int green;
-    int red;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
-void PrintTo(const Pixel& p, std::ostream* out) {
-    *out << "(b " << p.blue << ", g " << p.green << ", r " << p.red << ")";
-}
-
-// y counts from the top, as the picture is seen.
-Pixel PixelAt(const Pixels24& picture, int x, int y) {
-    const std::uint8_t* p = picture.Row(picture.height - 1 - y) + x * 3;
-    return {p[0], p[1], p[2]};
-}
 
 // The splash bitmap's top-left corner: the navy the background gradient starts from.
 constexpr Pixel SplashCorner{48, 20, 11};

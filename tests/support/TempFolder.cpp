@@ -51,7 +51,8 @@ std::string TempFolder::MakeFolder(const std::string& relative) const {
     std::size_t start = 0;
     while (start <= relative.size()) {
         const std::size_t end = relative.find('\\', start);
-        path += "\\" + relative.substr(start, end - start);
+        path += '\\';
+        path.append(relative, start, end == std::string::npos ? std::string::npos : end - start);
         ::CreateDirectoryA(path.c_str(), nullptr);
         if (end == std::string::npos) {
             break;

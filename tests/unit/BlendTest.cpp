@@ -1,5 +1,6 @@
 #include "splash/Blend.h"
 #include "splash/Placement.h"
+#include "tests/support/PixelAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -9,43 +10,12 @@
 #include <vector>
 
 namespace kvb {
-namespace {
-
-struct Pixel {
-    int blue;
-    int green;
-    int red;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
-void PrintTo(const Pixel& p, std::ostream* out) {
-    *out << "(b " << p.blue << ", g " << p.green << ", r " << p.red << ")";
-}
-
-} // namespace
 
 void PrintTo(const ScreenOrigin& origin, std::ostream* out) {
     *out << "(" << origin.left << ", " << origin.top << ")";
 }
 
 namespace {
-
-// y counts from the top, as the picture is seen.
-std::uint8_t* At(Pixels24& picture, int x, int y) {
-    return picture.Row(picture.height - 1 - y) + x * 3;
-}
-
-Pixel PixelAt(Pixels24& picture, int x, int y) {
-    const std::uint8_t* p = At(picture, x, y);
-    return {p[0], p[1], p[2]};
-}
-
-void SetPixel(Pixels24& picture, int x, int y, Pixel value) {
-    std::uint8_t* p = At(picture, x, y);
-    p[0] = static_cast<std::uint8_t>(value.blue);
-    p[1] = static_cast<std::uint8_t>(value.green);
-    p[2] = static_cast<std::uint8_t>(value.red);
-}
 
 // Every pixel one colour; the row padding is filled with a marker so that writes to it show.
 constexpr std::uint8_t PaddingMarker = 0xA5;
