@@ -188,7 +188,10 @@ void Form::Close() {
         return;
     }
     closeRequested_ = true;
-    if (!modal_) {
+    if (modal_) {
+        // A close that arrived as a sent message leaves the modal loop asleep in GetMessage.
+        ::PostMessageA(H(Handle()), WM_NULL, 0, 0);
+    } else {
         Hide();
     }
 }
