@@ -5,7 +5,8 @@
 // starts the toolkit on its own) and measures it while the toolkit runs: how long a message
 // sent to its window takes to be handled, and how long after the toolkit's exit its message
 // shows. "bench.wait_start" and "bench.wait_stop" are printed the moment the toolkit's run is
-// seen to begin and to end, so that a script can read the processor time spent in between.
+// seen to begin and to end, "bench.wait_settled" once it has run a second, so that a script
+// can read the processor time spent in between.
 //
 // startup: the time from starting KVB.exe to its main window showing.
 //
@@ -30,6 +31,9 @@ using namespace std::chrono_literals;
 
 constexpr unsigned long ToolSleepMs = 10000;
 constexpr auto RoundTripPace = 200ms;
+// Wine starts the toolkit, and a console host for it, within a few hundred milliseconds of
+// its start: a cost of the toolkit's own, whichever front end waits for it.
+constexpr DWORD ToolSettleMs = 1000;
 // A cold Wine start plus the splash.
 constexpr unsigned StartTimeoutMs = 20000;
 constexpr unsigned MessageTimeoutMs = 10000;
@@ -88,6 +92,9 @@ void MeasureWait(const e2e::Process& frontEnd, HWND window) {
     Report("wait_start");
     RoundTrips trips;
     std::jthread sampler([&] { trips = SampleRoundTrips(window, tool.Get(), RoundTripPace); });
+    if (::WaitForSingleObject(tool.Get(), ToolSettleMs) == WAIT_TIMEOUT) {
+        Report("wait_settled");
+    }
     ::WaitForSingleObject(tool.Get(), INFINITE);
     const Clock::time_point ended = Clock::now();
     Report("wait_stop");

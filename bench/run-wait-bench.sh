@@ -9,6 +9,7 @@
 # KVB_BENCH_PREFIX names the Wine prefix to run in (default build/wineprefix-bench, a copy
 # of the tests' prefix). Nothing else may run in it: its wineserver's time is counted.
 set -uo pipefail
+export LC_ALL=C # the decimal point of $EPOCHREALTIME and awk
 source "$(dirname "$0")/../scripts/common.sh"
 
 usage() { echo "usage: $0 [-n RUNS] [--no-build]"; }
@@ -76,12 +77,29 @@ cpu_ticks() {
   printf -v "$2" '%s' $((fields[11] + fields[12]))
 }
 
-# Runs the bench in one mode; its figures land in the associative array `got`, keyed as
-# the bench prints them without "bench.", and the processor time in got[cpu_*].
-declare -A got
+# The processor time used so far by the exe and by the wineserver, and the wall clock, at a
+# point the bench names.
+declare -A got sampleTime sampleExe sampleServer
+sample() {
+  sampleTime[$1]=$EPOCHREALTIME
+  cpu_ticks "$exePid" "sampleExe[$1]" && cpu_ticks "$serverPid" "sampleServer[$1]" ||
+    got[error]="cannot read the processor time at $1"
+}
+
+# Processor time between two sampled points, in % of one core: "total exe wineserver".
+cpu_between() {
+  awk -v hz="$ticksPerSecond" -v t0="${sampleTime[$1]}" -v t1="${sampleTime[$2]}" \
+    -v e=$((sampleExe[$2] - sampleExe[$1])) -v s=$((sampleServer[$2] - sampleServer[$1])) 'BEGIN {
+      core = hz * (t1 - t0) / 100 # ticks in 1 % of one core over that time
+      printf "%.2f %.2f %.2f\n", (e + s) / core, e / core, s / core }'
+}
+
+# Runs the bench in one mode; its figures land in `got`, keyed as the bench prints them
+# without "bench.", with the processor time as got[cpu*].
 bench_run() {
-  local mode=$1 key value exePid="" serverPid t0="" t1="" e0 e1 s0 s1
+  local mode=$1 key value exePid="" serverPid ignored
   got=()
+  sampleTime=()
   serverPid=$(server_pid) || { got[error]="no wineserver for $WINEPREFIX"; return; }
   echo "== $mode" >>"$BENCH_LOG"
   while read -r key value; do
@@ -90,22 +108,14 @@ bench_run() {
     echo "$key $value" >>"$BENCH_LOG"
     case $key in
       bench.exe) exePid=$(exe_pid "$value") || got[error]="no Linux process runs $value" ;;
-      bench.wait_start)
-        t0=$EPOCHREALTIME
-        cpu_ticks "$exePid" e0 && cpu_ticks "$serverPid" s0 || got[error]="cannot read the start"
-        ;;
-      bench.wait_stop)
-        t1=$EPOCHREALTIME
-        cpu_ticks "$exePid" e1 && cpu_ticks "$serverPid" s1 || got[error]="cannot read the end"
-        ;;
+      bench.wait_start | bench.wait_settled | bench.wait_stop) sample "${key#bench.}" ;;
       bench.*) got[${key#bench.}]=$value ;;
     esac
   done < <(timeout 120 wine "$BENCH_OUT/kvb_wait_bench.exe" "$mode" </dev/null 2>>"$BENCH_LOG")
-  if [ -n "$t0" ] && [ -n "$t1" ] && [ -z "${got[error]:-}" ]; then
-    read -r got[cpu_exe] got[cpu_server] < <(awk -v e=$((e1 - e0)) -v s=$((s1 - s0)) \
-      -v hz="$ticksPerSecond" -v wall="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" \
-      'BEGIN { printf "%.2f %.2f\n", 100 * e / hz / wall, 100 * s / hz / wall }')
-    got[cpu_total]=$(awk -v a="${got[cpu_exe]}" -v b="${got[cpu_server]}" 'BEGIN { print a + b }')
+  [ -z "${got[error]:-}" ] && [ -n "${sampleTime[wait_stop]:-}" ] || return
+  read -r 'got[cpu_run]' ignored ignored <<<"$(cpu_between wait_start wait_stop)"
+  if [ -n "${sampleTime[wait_settled]:-}" ]; then
+    read -r 'got[cpu]' 'got[cpu_exe]' 'got[cpu_server]' <<<"$(cpu_between wait_settled wait_stop)"
   fi
 }
 
@@ -118,19 +128,20 @@ median() {
 
 # Everything one table row needs, per target: the runs' values, space-separated.
 declare -A series
-WAIT_FIGURES=(cpu_total cpu_exe cpu_server end_to_message_ms roundtrip_median_ms roundtrip_max_ms)
+WAIT_FIGURES=(cpu cpu_exe cpu_server cpu_run end_to_message_ms roundtrip_median_ms roundtrip_max_ms)
 
 record_wait_run() {
   local target=$1 run=$2 figure
-  if [ -n "${got[error]:-}" ] || [ -z "${got[cpu_total]:-}" ]; then
+  if [ -n "${got[error]:-}" ] || [ -z "${got[cpu]:-}" ]; then
     kvb_log "run $run $target: failed: ${got[error]:-incomplete, see $BENCH_LOG}"
     return
   fi
   for figure in "${WAIT_FIGURES[@]}"; do
     series[$target.$figure]+=" ${got[$figure]}"
   done
-  kvb_log "run $run $target: CPU ${got[cpu_total]} % (exe ${got[cpu_exe]}," \
-    "wineserver ${got[cpu_server]}), end to message ${got[end_to_message_ms]} ms," \
+  kvb_log "run $run $target: CPU ${got[cpu]} % (exe ${got[cpu_exe]}," \
+    "wineserver ${got[cpu_server]}; whole run ${got[cpu_run]})," \
+    "end to message ${got[end_to_message_ms]} ms," \
     "round trip median ${got[roundtrip_median_ms]} max ${got[roundtrip_max_ms]} ms" \
     "(${got[roundtrip_count]} sent, ${got[roundtrip_unanswered]} unanswered)"
 }
@@ -187,9 +198,11 @@ done
 echo
 echo "KVB against the naive reference while the toolkit runs 10 s: median of $runs runs"
 printf '%-44s %10s %10s %9s %6s\n' "" "KVB" "reference" "target" "KVB ok"
-print_row "CPU during the wait, % of one core" cpu_total 1
-print_row "  of it in the exe" cpu_exe
-print_row "  of it in the wineserver" cpu_server
+echo "CPU while the toolkit runs, % of one core:"
+print_row "  after its first second, exe + wineserver" cpu 1
+print_row "    of it in the exe" cpu_exe
+print_row "    of it in the wineserver" cpu_server
+print_row "  whole run, the toolkit's own start too" cpu_run
 print_row "toolkit end to message box, ms" end_to_message_ms 250
 print_row "message round trip, median ms" roundtrip_median_ms 50
 print_row "message round trip, max ms" roundtrip_max_ms 50
