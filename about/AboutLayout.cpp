@@ -29,7 +29,9 @@ const std::array<gui::ControlSpec, 8> Table = {{
     {"Image2", ControlKind::Image, nullptr, {288, 48, 57, 57}, "", true, 0},
     {"Label4", ControlKind::Label, nullptr, {80, 114, 181, 20}, "Boardlyn Post for DUNQ", true, 0,
      LinkFont, gui::clBlue},
-    {"Label2", ControlKind::Label, nullptr, {80, 144, 183, 20}, "Original Manual For DUNQ", true, 0,
+    // 199 wide around the same centre as 80..263: the caption measures 188 pixels in the
+    // fonts Windows and Wine ship, and a narrower label cuts it off.
+    {"Label2", ControlKind::Label, nullptr, {72, 144, 199, 20}, "Original Manual For DUNQ", true, 0,
      LinkFont, gui::clBlue},
     {"Label6", ControlKind::Label, nullptr, {23, 170, 311, 16}, links::ToolkitHome, true, 0,
      AddressFont, gui::clBlue},

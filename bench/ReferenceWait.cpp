@@ -89,18 +89,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     ::UpdateWindow(window.Get());
     const std::string folder = OwnFolder();
     const std::string tool = folder + "\\" + ToolExe;
-    const auto started = ::ShellExecuteA(window.Get(), "open", tool.c_str(), nullptr,
-                                         folder.c_str(), SW_SHOWNORMAL);
+    const auto started =
+        ::ShellExecuteA(window.Get(), "open", tool.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(started) <= 32) {
         ::MessageBoxA(window.Get(), ("Cannot start " + tool).c_str(), Title, MB_OK | MB_ICONERROR);
         return 1;
     }
-    for (;;) {
-        const bool runs = ToolRuns();
+    for (bool runs = true; runs;) {
+        runs = ToolRuns();
         HandlePendingMessages();
-        if (!runs) {
-            break;
-        }
     }
     ::MessageBoxA(window.Get(), "The toolkit has ended.", Title, MB_OK | MB_ICONINFORMATION);
     return 0;

@@ -94,7 +94,7 @@ TEST_F(AboutBox, ControlsStandWhereTheLayoutPutsThem) {
         {"Memo1", {72, 48, 209, 57}, "", standard},
         {"Image2", {288, 48, 57, 57}, "", standard},
         {"Label4", {80, 114, 181, 20}, "Boardlyn Post for DUNQ", link},
-        {"Label2", {80, 144, 183, 20}, "Original Manual For DUNQ", link},
+        {"Label2", {72, 144, 199, 20}, "Original Manual For DUNQ", link},
         {"Label6", {23, 170, 311, 16}, links::ToolkitHome, address},
         {"Label3", {95, 194, 154, 16}, links::MakerSite, address},
     };
