@@ -21,6 +21,7 @@ constexpr char Description[] = "DUNQ means Velmora Audio Toolkit\n"
 
 // name, kind, parent, {left, top, width, height}, text, visible, tab order, font, text colour,
 // item height, word wrap
+// clang-format off
 const std::array<gui::ControlSpec, 8> Table = {{
     {"Label1", ControlKind::Label, nullptr, {48, 0, 240, 40},
      "KVB (Gui For DUNQ) by the KVB developers", true, 0, HeadingFont, std::nullopt, 13, true},
@@ -38,9 +39,12 @@ const std::array<gui::ControlSpec, 8> Table = {{
     {"Label3", ControlKind::Label, nullptr, {95, 194, 154, 16}, links::MakerSite, true, 0,
      AddressFont, gui::clBlue},
 }};
+// clang-format on
 
 } // namespace
 
-std::span<const gui::ControlSpec> AboutControls() { return Table; }
+std::span<const gui::ControlSpec> AboutControls() {
+    return Table;
+}
 
 } // namespace kvb

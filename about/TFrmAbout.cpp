@@ -47,7 +47,9 @@ void TFrmAbout::OpenAddress(const char* address) {
 }
 
 // Runs when the left picture or the home page address is clicked.
-void TFrmAbout::Image1Click() { OpenAddress(links::ToolkitHome); }
+void TFrmAbout::Image1Click() {
+    OpenAddress(links::ToolkitHome);
+}
 
 // Runs when the manual link is clicked: the manual beside the executable, whatever the
 // current folder is.
@@ -57,15 +59,23 @@ void TFrmAbout::Label2Click() {
 }
 
 // Runs when the right picture or the maker's address is clicked.
-void TFrmAbout::Label3Click() { OpenAddress(links::MakerSite); }
+void TFrmAbout::Label3Click() {
+    OpenAddress(links::MakerSite);
+}
 
 // Runs when the forum link is clicked.
-void TFrmAbout::Label4Click() { OpenAddress(links::ForumTopic); }
+void TFrmAbout::Label4Click() {
+    OpenAddress(links::ForumTopic);
+}
 
 // Runs when the pointer enters any of the links.
-void TFrmAbout::Label2MouseEnter() { gui::Screen::SetCursorShape(gui::Cursor::Cross); }
+void TFrmAbout::Label2MouseEnter() {
+    gui::Screen::SetCursorShape(gui::Cursor::Cross);
+}
 
 // Runs when the pointer leaves any of the links.
-void TFrmAbout::Label2MouseLeave() { gui::Screen::SetCursorShape(gui::Cursor::Default); }
+void TFrmAbout::Label2MouseLeave() {
+    gui::Screen::SetCursorShape(gui::Cursor::Default);
+}
 
 } // namespace kvb

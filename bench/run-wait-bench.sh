@@ -45,7 +45,7 @@ bench_prepare_prefix() {
 }
 
 in_prefix() {
-  tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"
+  tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"
 }
 
 # The wineserver of our prefix; other prefixes may have theirs running.

@@ -23,7 +23,9 @@ Host& Application::Services() {
     return *host_;
 }
 
-WindowRef Application::Handle() const { return mainForm_ ? mainForm_->Handle() : nullptr; }
+WindowRef Application::Handle() const {
+    return mainForm_ ? mainForm_->Handle() : nullptr;
+}
 
 void Application::Dispatch(void* message) {
     MSG& msg = *static_cast<MSG*>(message);

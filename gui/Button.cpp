@@ -6,7 +6,8 @@
 
 namespace kvb::gui {
 
-Button::Button(Control& parent, std::string name, Rect bounds, int tabOrder, const std::string& caption)
+Button::Button(Control& parent, std::string name, Rect bounds, int tabOrder,
+               const std::string& caption)
     : Control(&parent, std::move(name), bounds, tabOrder) {
     CreateChild({"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0}, caption);
 }

@@ -5,7 +5,8 @@ namespace kvb::gui {
 
 class Button : public Control {
 public:
-    Button(Control& parent, std::string name, Rect bounds, int tabOrder, const std::string& caption);
+    Button(Control& parent, std::string name, Rect bounds, int tabOrder,
+           const std::string& caption);
     Event OnClick;
     void Click(); // what a press does: raises OnClick
 

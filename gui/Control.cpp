@@ -6,8 +6,8 @@
 #include "gui/Gdi.h"
 #include "gui/Screen.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <algorithm>
 
@@ -19,7 +19,9 @@ constexpr char NameProperty[] = "KVB.Name";
 constexpr char SelfProperty[] = "KVB.Self";
 constexpr UINT_PTR SubclassId = 1;
 
-HWND H(WindowRef ref) { return static_cast<HWND>(ref); }
+HWND H(WindowRef ref) {
+    return static_cast<HWND>(ref);
+}
 
 int NextControlId() {
     // Clear of IDOK, IDCANCEL and the other dialog-manager identifiers.
@@ -99,11 +101,12 @@ int Control::Dpi() const {
 
 void Control::CreateChild(const Style& style, const std::string& text) {
     const int dpi = Dpi();
-    HWND window = ::CreateWindowExA(
-        style.exStyle, style.className, text.c_str(), style.style | WS_CHILD, Scale(bounds_.left, dpi),
-        Scale(bounds_.top, dpi), Scale(bounds_.width, dpi), Scale(bounds_.height, dpi),
-        H(parent_->Handle()), reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
-        ::GetModuleHandleA(nullptr), nullptr);
+    HWND window = ::CreateWindowExA(style.exStyle, style.className, text.c_str(),
+                                    style.style | WS_CHILD, Scale(bounds_.left, dpi),
+                                    Scale(bounds_.top, dpi), Scale(bounds_.width, dpi),
+                                    Scale(bounds_.height, dpi), H(parent_->Handle()),
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
+                                    ::GetModuleHandleA(nullptr), nullptr);
     if (!window) {
         throw std::runtime_error("Cannot create the control " + name_);
     }
@@ -146,13 +149,21 @@ void Control::SetVisible(bool visible) {
     }
 }
 
-bool Control::Enabled() const { return ::IsWindowEnabled(H(handle_)) != FALSE; }
+bool Control::Enabled() const {
+    return ::IsWindowEnabled(H(handle_)) != FALSE;
+}
 
-void Control::SetEnabled(bool enabled) { ::EnableWindow(H(handle_), enabled ? TRUE : FALSE); }
+void Control::SetEnabled(bool enabled) {
+    ::EnableWindow(H(handle_), enabled ? TRUE : FALSE);
+}
 
-bool Control::Focused() const { return ::GetFocus() == H(handle_); }
+bool Control::Focused() const {
+    return ::GetFocus() == H(handle_);
+}
 
-void Control::SetFocus() { ::SetFocus(H(handle_)); }
+void Control::SetFocus() {
+    ::SetFocus(H(handle_));
+}
 
 const FontSpec& Control::Font() const {
     static const FontSpec standard;
@@ -172,14 +183,16 @@ void Control::ApplyFont() {
         return;
     }
     if (font_ || !parent_) {
-        const FontSpec& spec = Font();
-        fontObject_ = OwnGdiObject(CreateScaledFont(spec.face.c_str(), spec.height, spec.bold, Dpi()));
+        const FontSpec& wanted = Font();
+        fontObject_ =
+            OwnGdiObject(CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi()));
     }
     Control* owner = this;
     while (!owner->fontObject_ && owner->parent_) {
         owner = owner->parent_;
     }
-    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.get()), TRUE);
+    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.get()),
+                   TRUE);
 }
 
 void Control::SetBackgroundColor(Color color) {
@@ -190,7 +203,9 @@ void Control::SetBackgroundColor(Color color) {
     }
 }
 
-void Control::SetHint(const std::string& hint) { OwnerForm().AddTooltip(*this, hint); }
+void Control::SetHint(const std::string& hint) {
+    OwnerForm().AddTooltip(*this, hint);
+}
 
 void Control::SetBounds(const Rect& bounds) {
     bounds_ = bounds;
@@ -212,8 +227,9 @@ void Control::ApplyDpi() {
 
 void Control::ApplyTabOrder() {
     std::vector<Control*> ordered = children_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Control* a, const Control* b) { return a->tabOrder_ < b->tabOrder_; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+        return a->tabOrder_ < b->tabOrder_;
+    });
     HWND previous = HWND_TOP;
     bool previousIsRadio = false;
     for (Control* child : ordered) {
@@ -223,9 +239,10 @@ void Control::ApplyTabOrder() {
         char className[16] = {};
         ::GetClassNameA(window, className, static_cast<int>(std::size(className)));
         const LONG_PTR style = ::GetWindowLongPtrA(window, GWL_STYLE);
-        const bool isRadio = lstrcmpiA(className, "Button") == 0 &&
-                             (style & BS_TYPEMASK) == BS_RADIOBUTTON;
-        const LONG_PTR grouped = (isRadio && previousIsRadio) ? (style & ~WS_GROUP) : (style | WS_GROUP);
+        const bool isRadio =
+            lstrcmpiA(className, "Button") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
+        const LONG_PTR grouped =
+            (isRadio && previousIsRadio) ? (style & ~WS_GROUP) : (style | WS_GROUP);
         ::SetWindowLongPtrA(window, GWL_STYLE, grouped);
         previousIsRadio = isRadio;
         previous = window;
@@ -266,7 +283,8 @@ bool Control::ApplyCursor() {
     return true;
 }
 
-std::intptr_t Control::DefaultMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t Control::DefaultMessage(unsigned message, std::uintptr_t wParam,
+                                      std::intptr_t lParam) {
     return ::DefSubclassProc(H(handle_), message, wParam, lParam);
 }
 
@@ -303,7 +321,8 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
         }
         return false;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == H(handle_) && LOWORD(lParam) == HTCLIENT && ApplyCursor()) {
+        if (reinterpret_cast<HWND>(wParam) == H(handle_) && LOWORD(lParam) == HTCLIENT &&
+            ApplyCursor()) {
             result = TRUE;
             return true;
         }

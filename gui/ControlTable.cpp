@@ -25,25 +25,25 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-Control& Make(Form& form, Control& parent, const ControlSpec& spec) {
-    const std::string text = spec.text ? spec.text : "";
-    switch (spec.kind) {
+Control& Make(Form& form, Control& parent, const ControlSpec& row) {
+    const std::string text = row.text ? row.text : "";
+    switch (row.kind) {
     case ControlKind::GroupBox:
-        return form.Add<GroupBox>(parent, spec.name, spec.bounds, spec.tabOrder, text);
+        return form.Add<GroupBox>(parent, row.name, row.bounds, row.tabOrder, text);
     case ControlKind::Edit:
-        return form.Add<Edit>(parent, spec.name, spec.bounds, spec.tabOrder);
+        return form.Add<Edit>(parent, row.name, row.bounds, row.tabOrder);
     case ControlKind::Button:
-        return form.Add<Button>(parent, spec.name, spec.bounds, spec.tabOrder, text);
+        return form.Add<Button>(parent, row.name, row.bounds, row.tabOrder, text);
     case ControlKind::RadioButton:
-        return form.Add<RadioButton>(parent, spec.name, spec.bounds, spec.tabOrder, text);
+        return form.Add<RadioButton>(parent, row.name, row.bounds, row.tabOrder, text);
     case ControlKind::ListBox:
-        return form.Add<ListBox>(parent, spec.name, spec.bounds, spec.tabOrder, spec.itemHeight);
+        return form.Add<ListBox>(parent, row.name, row.bounds, row.tabOrder, row.itemHeight);
     case ControlKind::Label:
-        return form.Add<Label>(parent, spec.name, spec.bounds, text, spec.wordWrap);
+        return form.Add<Label>(parent, row.name, row.bounds, text, row.wordWrap);
     case ControlKind::Image:
-        return form.Add<Image>(parent, spec.name, spec.bounds);
+        return form.Add<Image>(parent, row.name, row.bounds);
     case ControlKind::Memo:
-        return form.Add<Memo>(parent, spec.name, spec.bounds, SplitLines(text));
+        return form.Add<Memo>(parent, row.name, row.bounds, SplitLines(text));
     }
     throw std::logic_error("Unknown control kind");
 }
@@ -52,19 +52,19 @@ Control& Make(Form& form, Control& parent, const ControlSpec& spec) {
 
 ControlSet BuildControls(Form& form, std::span<const ControlSpec> table) {
     ControlSet set;
-    for (const ControlSpec& spec : table) {
-        Control* parent = spec.parent ? set.Find(spec.parent) : &form;
+    for (const ControlSpec& row : table) {
+        Control* parent = row.parent ? set.Find(row.parent) : &form;
         if (!parent) {
-            throw std::logic_error(std::string("The parent of ") + spec.name + " comes later");
+            throw std::logic_error(std::string("The parent of ") + row.name + " comes later");
         }
-        Control& control = Make(form, *parent, spec);
-        if (spec.font) {
-            control.SetFont(*spec.font);
+        Control& control = Make(form, *parent, row);
+        if (row.font) {
+            control.SetFont(*row.font);
         }
-        if (spec.textColor) {
-            control.SetTextColor(*spec.textColor);
+        if (row.textColor) {
+            control.SetTextColor(*row.textColor);
         }
-        control.SetVisible(spec.visible);
+        control.SetVisible(row.visible);
         set.Insert(control);
     }
     return set;

@@ -20,10 +20,10 @@ struct ControlSpec {
     Rect bounds;        // 96-DPI pixels in the parent's client area
     const char* text;   // caption; a memo's lines are separated by '\n'
     bool visible = true;
-    int tabOrder = 0;   // among the siblings
+    int tabOrder = 0; // among the siblings
     std::optional<FontSpec> font = std::nullopt;
     std::optional<Color> textColor = std::nullopt;
-    int itemHeight = 13; // list boxes only
+    int itemHeight = 13;   // list boxes only
     bool wordWrap = false; // labels only: otherwise one centred line
 };
 

@@ -7,7 +7,9 @@ namespace kvb::gui {
 
 constexpr int BaseDpi = 96;
 
-inline int Scale(int value, int dpi) { return ::MulDiv(value, dpi, BaseDpi); }
+inline int Scale(int value, int dpi) {
+    return ::MulDiv(value, dpi, BaseDpi);
+}
 
 int DpiForWindow(HWND window);
 int SystemDpi();

@@ -17,7 +17,9 @@ void Edit::HandleNotification(unsigned code) {
     }
 }
 
-void Edit::FocusMovedAway() { Raise(OnExit); }
+void Edit::FocusMovedAway() {
+    Raise(OnExit);
+}
 
 bool Edit::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                          std::intptr_t& result) {

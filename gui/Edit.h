@@ -6,8 +6,8 @@ namespace kvb::gui {
 class Edit : public Control {
 public:
     Edit(Control& parent, std::string name, Rect bounds, int tabOrder);
-    Event OnChange;      // every change of the text, typed or set
-    Event OnExit;        // the focus moved to another control of the form
+    Event OnChange; // every change of the text, typed or set
+    Event OnExit;   // the focus moved to another control of the form
     KeyPressEvent OnKeyPress;
 
 protected:

@@ -12,7 +12,9 @@ namespace {
 
 constexpr char FormClassName[] = "KVBForm";
 
-HWND H(WindowRef ref) { return static_cast<HWND>(ref); }
+HWND H(WindowRef ref) {
+    return static_cast<HWND>(ref);
+}
 
 DWORD StyleFor(const FormOptions& options) {
     return options.border ? (WS_CAPTION | WS_SYSMENU | WS_BORDER | WS_CLIPCHILDREN)
@@ -83,9 +85,9 @@ Form::Form(std::string name, const std::string& caption, Size clientSize, FormOp
     if (Application::Instance().MainForm()) {
         owner = H(Application::Instance().MainForm()->Handle());
     }
-    HWND window = ::CreateWindowExA(ExStyleFor(options_), FormClassName, caption.c_str(),
-                                    StyleFor(options_), 0, 0, 0, 0, owner, nullptr,
-                                    ::GetModuleHandleA(nullptr), this);
+    HWND window =
+        ::CreateWindowExA(ExStyleFor(options_), FormClassName, caption.c_str(), StyleFor(options_),
+                          0, 0, 0, 0, owner, nullptr, ::GetModuleHandleA(nullptr), this);
     if (!window) {
         throw std::runtime_error("Cannot create the window " + Name());
     }
@@ -123,9 +125,9 @@ void Form::Loaded() {
 }
 
 void Form::Resize() {
-    const RECT outer = WindowRectForClient(Scale(clientSize_.width, dpi_),
-                                           Scale(clientSize_.height, dpi_), StyleFor(options_),
-                                           ExStyleFor(options_), dpi_);
+    const RECT outer =
+        WindowRectForClient(Scale(clientSize_.width, dpi_), Scale(clientSize_.height, dpi_),
+                            StyleFor(options_), ExStyleFor(options_), dpi_);
     ::SetWindowPos(H(Handle()), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -142,7 +144,8 @@ Rect Form::ScreenRect() const {
 }
 
 void Form::SetScreenPosition(int left, int top) {
-    ::SetWindowPos(H(Handle()), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(H(Handle()), nullptr, left, top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::SetTopMost(bool topMost) {
@@ -173,7 +176,9 @@ void Form::Show() {
     }
 }
 
-void Form::Hide() { ::ShowWindow(H(Handle()), SW_HIDE); }
+void Form::Hide() {
+    ::ShowWindow(H(Handle()), SW_HIDE);
+}
 
 void Form::Close() {
     bool canClose = true;

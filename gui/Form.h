@@ -10,12 +10,12 @@
 namespace kvb::gui {
 
 struct FormOptions {
-    bool border = true;            // single fixed border with a close box only; false: none
+    bool border = true; // single fixed border with a close box only; false: none
     bool topMost = false;
     bool centerOnFirstShow = true;
-    bool eraseBackground = true;   // false: the window never paints a background of its own
+    bool eraseBackground = true;     // false: the window never paints a background of its own
     std::optional<Color> background; // none: the system's button face
-    int iconResource = 0;          // 0: no icon
+    int iconResource = 0;            // 0: no icon
 };
 
 class Form : public Control {

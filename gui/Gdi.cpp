@@ -11,7 +11,9 @@ namespace {
 std::atomic<int> liveObjects{0};
 }
 
-int LiveGdiObjects() { return liveObjects.load(); }
+int LiveGdiObjects() {
+    return liveObjects.load();
+}
 
 std::shared_ptr<void> OwnGdiObject(HGDIOBJ object) {
     if (!object) {

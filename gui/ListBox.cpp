@@ -10,14 +10,16 @@
 namespace kvb::gui {
 
 namespace {
-HWND H(WindowRef ref) { return static_cast<HWND>(ref); }
+HWND H(WindowRef ref) {
+    return static_cast<HWND>(ref);
+}
 } // namespace
 
 ListBox::ListBox(Control& parent, std::string name, Rect bounds, int tabOrder, int itemHeight)
     : Control(&parent, std::move(name), bounds, tabOrder), itemHeight_(itemHeight) {
-    CreateChild({"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                 WS_EX_CLIENTEDGE},
-                "");
+    CreateChild(
+        {"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE},
+        "");
     ApplyDpi();
 }
 
@@ -26,7 +28,9 @@ void ListBox::ApplyDpi() {
     ::SendMessageA(H(Handle()), LB_SETITEMHEIGHT, 0, Scale(itemHeight_, Dpi()));
 }
 
-void ListBox::Clear() { ::SendMessageA(H(Handle()), LB_RESETCONTENT, 0, 0); }
+void ListBox::Clear() {
+    ::SendMessageA(H(Handle()), LB_RESETCONTENT, 0, 0);
+}
 
 void ListBox::Add(const std::string& item) {
     ::SendMessageA(H(Handle()), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -52,7 +56,9 @@ int ListBox::ItemIndex() const {
     return index == LB_ERR ? -1 : static_cast<int>(index);
 }
 
-void ListBox::SetItemIndex(int index) { ::SendMessageA(H(Handle()), LB_SETCURSEL, index, 0); }
+void ListBox::SetItemIndex(int index) {
+    ::SendMessageA(H(Handle()), LB_SETCURSEL, index, 0);
+}
 
 void ListBox::HandleNotification(unsigned code) {
     if (code == LBN_SELCHANGE) {

@@ -63,7 +63,9 @@ BITMAPINFO Info24(int width, int height) {
     return info;
 }
 
-std::string ResourceName(int id) { return "resource " + std::to_string(id); }
+std::string ResourceName(int id) {
+    return "resource " + std::to_string(id);
+}
 
 void Check(HRESULT result, int id, const char* step) {
     if (FAILED(result)) {

@@ -20,7 +20,8 @@ void RadioButton::SetChecked(bool checked) {
     if (checked == Checked()) {
         return;
     }
-    ::SendMessageA(static_cast<HWND>(Handle()), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendMessageA(static_cast<HWND>(Handle()), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED,
+                   0);
     if (!checked) {
         return;
     }

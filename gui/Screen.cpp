@@ -8,11 +8,17 @@ namespace {
 Cursor applicationCursor = Cursor::Default;
 }
 
-int Screen::Width() { return ::GetSystemMetrics(SM_CXSCREEN); }
+int Screen::Width() {
+    return ::GetSystemMetrics(SM_CXSCREEN);
+}
 
-int Screen::Height() { return ::GetSystemMetrics(SM_CYSCREEN); }
+int Screen::Height() {
+    return ::GetSystemMetrics(SM_CYSCREEN);
+}
 
-Cursor Screen::CursorShape() { return applicationCursor; }
+Cursor Screen::CursorShape() {
+    return applicationCursor;
+}
 
 void Screen::SetCursorShape(Cursor cursor) {
     applicationCursor = cursor;

@@ -16,7 +16,7 @@ public:
 
     // Shell execution: returns at once; the outcome is left to the shell.
     virtual void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
-                              const std::string& parameters, ShowCommand show) = 0;
+                          const std::string& parameters, ShowCommand show) = 0;
 
     // Starts a program through the shell with the verb "open" and keeps hold of the process.
     virtual LaunchResult Launch(WindowRef owner, const std::string& program,
@@ -43,9 +43,9 @@ public:
 
     // Private-profile (INI) files.
     virtual std::string ReadProfileValue(const std::string& file, const std::string& section,
-                                          const std::string& key, const std::string& fallback) = 0;
+                                         const std::string& key, const std::string& fallback) = 0;
     virtual bool WriteProfileValue(const std::string& file, const std::string& section,
-                                    const std::string& key, const std::string& value) = 0;
+                                   const std::string& key, const std::string& value) = 0;
     virtual bool FlushProfile(const std::string& file) = 0;
 
     // Clipboard as plain text.

@@ -12,13 +12,18 @@ namespace kvb {
 
 namespace {
 
-HWND AsHwnd(WindowRef ref) { return static_cast<HWND>(ref); }
+HWND AsHwnd(WindowRef ref) {
+    return static_cast<HWND>(ref);
+}
 
-int AsShowCommand(ShowCommand show) { return show == ShowCommand::Show ? SW_SHOW : SW_SHOWNORMAL; }
+int AsShowCommand(ShowCommand show) {
+    return show == ShowCommand::Show ? SW_SHOW : SW_SHOWNORMAL;
+}
 
 std::string ModulePath() {
     char buffer[MAX_PATH * 4];
-    const DWORD length = ::GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+    const DWORD length =
+        ::GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
     if (length == 0 || length >= std::size(buffer)) {
         return {};
     }
@@ -57,9 +62,9 @@ private:
 // The system's text for an error code, without the trailing line break.
 std::string SystemMessage(DWORD error) {
     char buffer[512] = {};
-    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    nullptr, error, 0, buffer,
-                                    static_cast<DWORD>(std::size(buffer)), nullptr);
+    DWORD length =
+        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                         0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
     while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n' ||
                           buffer[length - 1] == ' ' || buffer[length - 1] == '.')) {
         --length;
@@ -127,7 +132,7 @@ struct GlobalMemory {
 } // namespace
 
 void Win32Host::RunShell(WindowRef owner, const std::string& verb, const std::string& file,
-                             const std::string& parameters, ShowCommand show) {
+                         const std::string& parameters, ShowCommand show) {
     ::ShellExecuteA(AsHwnd(owner), verb.empty() ? nullptr : verb.c_str(), file.c_str(),
                     parameters.empty() ? nullptr : parameters.c_str(), nullptr,
                     AsShowCommand(show));
@@ -159,9 +164,8 @@ WaitOutcome Win32Host::WaitForProcessOrInput(const StartedProcess* process,
     HANDLE handle = process ? process->Handle() : nullptr;
     const DWORD count = handle ? 1 : 0;
     // MWMO_INPUTAVAILABLE: input already seen but not yet removed wakes the wait too.
-    const DWORD outcome = ::MsgWaitForMultipleObjectsEx(count, handle ? &handle : nullptr,
-                                                        timeoutMilliseconds, QS_ALLINPUT,
-                                                        MWMO_INPUTAVAILABLE);
+    const DWORD outcome = ::MsgWaitForMultipleObjectsEx(
+        count, handle ? &handle : nullptr, timeoutMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (handle && outcome == WAIT_OBJECT_0) {
         return WaitOutcome::ProcessEnded;
     }
@@ -260,15 +264,15 @@ std::vector<ProcessEntry> Win32Host::Processes() {
     entry.dwSize = sizeof(PROCESSENTRY32);
     for (BOOL more = toolhelp.first(snapshot.Get(), &entry); more;
          more = toolhelp.next(snapshot.Get(), &entry)) {
-        entries.push_back({static_cast<std::uint32_t>(entry.th32ProcessID),
-                           std::string(entry.szExeFile, ::strnlen(entry.szExeFile,
-                                                                  std::size(entry.szExeFile)))});
+        entries.push_back(
+            {static_cast<std::uint32_t>(entry.th32ProcessID),
+             std::string(entry.szExeFile, ::strnlen(entry.szExeFile, std::size(entry.szExeFile)))});
     }
     return entries;
 }
 
 std::string Win32Host::ReadProfileValue(const std::string& file, const std::string& section,
-                                         const std::string& key, const std::string& fallback) {
+                                        const std::string& key, const std::string& fallback) {
     char buffer[2048];
     const DWORD length =
         ::GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
@@ -277,7 +281,7 @@ std::string Win32Host::ReadProfileValue(const std::string& file, const std::stri
 }
 
 bool Win32Host::WriteProfileValue(const std::string& file, const std::string& section,
-                                   const std::string& key, const std::string& value) {
+                                  const std::string& key, const std::string& value) {
     return ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
                                         file.c_str()) != 0;
 }
@@ -362,6 +366,8 @@ bool Win32Host::CaptureScreen(int left, int top, int width, int height, Pixels24
     return copied;
 }
 
-void Win32Host::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+void Win32Host::Sleep(unsigned milliseconds) {
+    ::Sleep(milliseconds);
+}
 
 } // namespace kvb

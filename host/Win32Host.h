@@ -7,7 +7,7 @@ namespace kvb {
 class Win32Host : public Host {
 public:
     void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
-                      const std::string& parameters, ShowCommand show) override;
+                  const std::string& parameters, ShowCommand show) override;
 
     LaunchResult Launch(WindowRef owner, const std::string& program,
                         const std::string& arguments) override;
@@ -27,9 +27,9 @@ public:
     std::vector<ProcessEntry> Processes() override;
 
     std::string ReadProfileValue(const std::string& file, const std::string& section,
-                                  const std::string& key, const std::string& fallback) override;
+                                 const std::string& key, const std::string& fallback) override;
     bool WriteProfileValue(const std::string& file, const std::string& section,
-                            const std::string& key, const std::string& value) override;
+                           const std::string& key, const std::string& value) override;
     bool FlushProfile(const std::string& file) override;
 
     bool SetClipboardText(WindowRef owner, const std::string& text) override;

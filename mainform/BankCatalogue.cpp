@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::array<const char*, 16> StreamBanks = {
     "AA", "ADVERTS", "AMBIENCE", "BEATS", "CH", "CO", "CR", "CUTSCENE",
-    "DS", "HC", "MH", "MR", "NJ", "RE", "RG", "TK"};
+    "DS", "HC",      "MH",       "MR",    "NJ", "RE", "RG", "TK"};
 
-constexpr std::array<const char*, 9> SfxBanks = {
-    "FEET", "GENRL", "PAIN_A", "SCRIPT", "SPC_EA", "SPC_FA", "SPC_GA", "SPC_NA", "SPC_PA"};
+constexpr std::array<const char*, 9> SfxBanks = {"FEET",   "GENRL",  "PAIN_A", "SCRIPT", "SPC_EA",
+                                                 "SPC_FA", "SPC_GA", "SPC_NA", "SPC_PA"};
 
 } // namespace
 

@@ -9,6 +9,7 @@ namespace {
 using gui::ControlKind;
 
 // name, kind, parent, {left, top, width, height}, text, visible at start, tab order
+// clang-format off
 const std::array<gui::ControlSpec, 20> Table = {{
     {"GP1", ControlKind::GroupBox, nullptr, {1, 0, 323, 57}, "1 - ZRK Velmora Folder Location", true, 1},
     {"TxtDossZRK", ControlKind::Edit, "GP1", {8, 24, 257, 21}, "", true, 0},
@@ -31,9 +32,12 @@ const std::array<gui::ControlSpec, 20> Table = {{
     {"CmdAbout", ControlKind::Button, nullptr, {171, 405, 71, 28}, "About", true, 5},
     {"CmdQuit", ControlKind::Button, nullptr, {248, 405, 73, 28}, "Quit", true, 4},
 }};
+// clang-format on
 
 } // namespace
 
-std::span<const gui::ControlSpec> MainControls() { return Table; }
+std::span<const gui::ControlSpec> MainControls() {
+    return Table;
+}
 
 } // namespace kvb

@@ -29,8 +29,7 @@ gui::FormOptions MainFormOptions() {
 TFrmMain::TFrmMain(Host& host)
     : gui::Form("FrmMain", ApplicationTitle, MainClientSize, MainFormOptions()), host_(host),
       controls_(gui::BuildControls(*this, MainControls())),
-      GP1(controls_.Get<gui::GroupBox>("GP1")),
-      TxtDossZRK(controls_.Get<gui::Edit>("TxtDossZRK")),
+      GP1(controls_.Get<gui::GroupBox>("GP1")), TxtDossZRK(controls_.Get<gui::Edit>("TxtDossZRK")),
       CmdParcour(controls_.Get<gui::Button>("CmdParcour")),
       CmdGoDossZRK(controls_.Get<gui::Button>("CmdGoDossZRK")),
       GP2(controls_.Get<gui::GroupBox>("GP2")),
@@ -38,11 +37,9 @@ TFrmMain::TFrmMain(Host& host)
       OptIMPORT(controls_.Get<gui::RadioButton>("OptIMPORT")),
       GP3(controls_.Get<gui::GroupBox>("GP3")), TxtDoss(controls_.Get<gui::Edit>("TxtDoss")),
       CmdParcour2(controls_.Get<gui::Button>("CmdParcour2")),
-      CmdGoDoss(controls_.Get<gui::Button>("CmdGoDoss")),
-      GPX(controls_.Get<gui::GroupBox>("GPX")),
+      CmdGoDoss(controls_.Get<gui::Button>("CmdGoDoss")), GPX(controls_.Get<gui::GroupBox>("GPX")),
       OptSTREAM(controls_.Get<gui::RadioButton>("OptSTREAM")),
-      OptSFX(controls_.Get<gui::RadioButton>("OptSFX")),
-      GP5(controls_.Get<gui::GroupBox>("GP5")),
+      OptSFX(controls_.Get<gui::RadioButton>("OptSFX")), GP5(controls_.Get<gui::GroupBox>("GP5")),
       LstFiles(controls_.Get<gui::ListBox>("LstFiles")),
       CmdStart(controls_.Get<gui::Button>("CmdStart")),
       CmdDebug(controls_.Get<gui::Button>("CmdDebug")),
@@ -73,7 +70,9 @@ TFrmMain::TFrmMain(Host& host)
     CmdQuit.OnClick = [this] { CmdQuitClick(); };
 }
 
-std::string TFrmMain::ShortPath(const std::string& path) { return kvb::ShortPath(host_, path); }
+std::string TFrmMain::ShortPath(const std::string& path) {
+    return kvb::ShortPath(host_, path);
+}
 
 void TFrmMain::Store(const std::string& key, const std::string& value) {
     // After Quit released the settings nothing is written any more.
@@ -128,7 +127,9 @@ void TFrmMain::TxtDossZRKChange() {
 }
 
 // Runs when the focus leaves the game folder field.
-void TFrmMain::TxtDossZRKExit() { TxtDossZRK.SetText(ShortPath(TxtDossZRK.Text())); }
+void TFrmMain::TxtDossZRKExit() {
+    TxtDossZRK.SetText(ShortPath(TxtDossZRK.Text()));
+}
 
 std::string TFrmMain::PickFolder(const std::string& title, const std::string& folderText) {
     std::string folder = host_.FolderExists(folderText) ? folderText : std::string();
@@ -170,10 +171,14 @@ void TFrmMain::OptIMPORTClick() {
 }
 
 // Runs on every change of the work folder text, keystrokes included.
-void TFrmMain::TxtDossChange() { Store(settings_key::WorkFolder, ShortPath(TxtDoss.Text())); }
+void TFrmMain::TxtDossChange() {
+    Store(settings_key::WorkFolder, ShortPath(TxtDoss.Text()));
+}
 
 // Runs when the focus leaves the work folder field.
-void TFrmMain::TxtDossExit() { TxtDoss.SetText(ShortPath(TxtDoss.Text())); }
+void TFrmMain::TxtDossExit() {
+    TxtDoss.SetText(ShortPath(TxtDoss.Text()));
+}
 
 // Runs when the step 3 "..." button is pressed.
 void TFrmMain::CmdParcour2Click() {
@@ -200,10 +205,14 @@ void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
 }
 
 // Runs when STREAM is checked.
-void TFrmMain::OptSTREAMClick() { ChooseMethod(ToolMethod::Stream, "stream"); }
+void TFrmMain::OptSTREAMClick() {
+    ChooseMethod(ToolMethod::Stream, "stream");
+}
 
 // Runs when SFX is checked.
-void TFrmMain::OptSFXClick() { ChooseMethod(ToolMethod::Sfx, "sfx"); }
+void TFrmMain::OptSFXClick() {
+    ChooseMethod(ToolMethod::Sfx, "sfx");
+}
 
 // Runs when a bank is selected with the mouse or the keyboard.
 void TFrmMain::LstFilesClick() {
@@ -214,13 +223,19 @@ void TFrmMain::LstFilesClick() {
 }
 
 // Runs for every character key pressed while the list has the focus.
-void TFrmMain::LstFilesKeyPress(char&) { CmdStart.SetVisible(true); }
+void TFrmMain::LstFilesKeyPress(char&) {
+    CmdStart.SetVisible(true);
+}
 
 // Runs when the start button is pressed.
-void TFrmMain::CmdStartClick() { RunSelectedOperation(host_, *this); }
+void TFrmMain::CmdStartClick() {
+    RunSelectedOperation(host_, *this);
+}
 
 // Runs when Debug is pressed.
-void TFrmMain::CmdDebugClick() { CopyCommandLine(host_, *this); }
+void TFrmMain::CmdDebugClick() {
+    CopyCommandLine(host_, *this);
+}
 
 std::optional<std::string> TFrmMain::SelectedBank() {
     const int index = LstFiles.ItemIndex();
@@ -230,7 +245,9 @@ std::optional<std::string> TFrmMain::SelectedBank() {
     return LstFiles.Item(index);
 }
 
-void TFrmMain::ProcessMessages() { gui::Application::Instance().ProcessMessages(); }
+void TFrmMain::ProcessMessages() {
+    gui::Application::Instance().ProcessMessages();
+}
 
 void TFrmMain::ShowMessage(const std::string& text) {
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);

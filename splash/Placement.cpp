@@ -17,7 +17,9 @@ int RoundHalfToEven(double value) {
     return whole;
 }
 
-int Centered(int screen, int window) { return RoundHalfToEven(screen / 2.0 - window / 2.0); }
+int Centered(int screen, int window) {
+    return RoundHalfToEven(screen / 2.0 - window / 2.0);
+}
 
 } // namespace
 

@@ -40,7 +40,9 @@ TFrmSplash::TFrmSplash(Host& host)
 }
 
 // Runs when the form is created: the picture waits for the first frame of the fade.
-void TFrmSplash::FormCreate() { Splashimg.SetVisible(false); }
+void TFrmSplash::FormCreate() {
+    Splashimg.SetVisible(false);
+}
 
 // Runs when the form shows: the window takes the picture's size, centred on the screen.
 void TFrmSplash::FormShow() {
@@ -109,7 +111,9 @@ void TFrmSplash::ReleaseWorkingPictures() {
     }
 }
 
-void TFrmSplash::HoldSplash() { Delay(HoldRounds); }
+void TFrmSplash::HoldSplash() {
+    Delay(HoldRounds);
+}
 
 void TFrmSplash::Delay(int rounds) {
     for (int round = 0; round < rounds; ++round) {

@@ -10,6 +10,8 @@ inline constexpr char Import[] = "Import";
 inline constexpr char Extracting[] = "Extracting";
 inline constexpr char Importing[] = "Importing";
 
-inline bool IsBusy(const std::string& state) { return state == Extracting || state == Importing; }
+inline bool IsBusy(const std::string& state) {
+    return state == Extracting || state == Importing;
+}
 
 } // namespace kvb::action_state

@@ -9,7 +9,9 @@ ToolJob GatherToolJob(Host& host, ToolView& view) {
                        view.ActionState(), view.SfxChecked(), view.SelectedBank().value_or(""));
 }
 
-void MakeWorkFolder(Host& host, ToolView& view) { host.MakeFolder(view.WorkFolderText()); }
+void MakeWorkFolder(Host& host, ToolView& view) {
+    host.MakeFolder(view.WorkFolderText());
+}
 
 FolderExists FolderProbe(Host& host) {
     return [&host](const std::string& path) { return host.FolderExists(path); };

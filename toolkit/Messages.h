@@ -6,7 +6,8 @@ namespace kvb::messages {
 
 inline constexpr char Extracted[] = "File has been sucessfully extracted";
 inline constexpr char Imported[] = "File has been sucessfully imported";
-inline constexpr char Copied[] = "Command Line Execution has been copied in memory. Just paste it ;)";
+inline constexpr char Copied[] =
+    "Command Line Execution has been copied in memory. Just paste it ;)";
 inline constexpr char ChooseBank[] = "Choose a file in step 5 first.";
 inline constexpr char NothingChosen[] =
     "Choose your option, method and file first: there is no command line to copy yet.";

@@ -48,8 +48,8 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
-        view.ShowMessage(messages::Failed(operation.option == ToolOption::Extract, command.exeName,
-                                          *exitCode));
+        view.ShowMessage(
+            messages::Failed(operation.option == ToolOption::Extract, command.exeName, *exitCode));
     } else {
         view.ShowMessage(operation.success);
     }

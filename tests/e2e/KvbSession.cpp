@@ -26,7 +26,9 @@ bool KvbTest::Start() {
     return main != nullptr;
 }
 
-bool KvbTest::Quit() { return ClickControl("CmdQuit") && kvb->WaitForExit(); }
+bool KvbTest::Quit() {
+    return ClickControl("CmdQuit") && kvb->WaitForExit();
+}
 
 HWND KvbTest::Control(const std::string& name) const {
     HWND control = main ? FindControl(main, name) : nullptr;

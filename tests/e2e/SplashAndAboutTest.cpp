@@ -39,12 +39,12 @@ TEST_F(SplashAndAbout, TheAboutBoxOpensModallyEveryTime) {
         EXPECT_EQ(Text(about), "About KVB (Gui For DUNQ)");
         EXPECT_EQ(ClientSize(about), (Size{354, 216}));
         EXPECT_FALSE(IsEnabled(main)) << "modal: the main window waits";
-        for (const gui::ControlSpec& spec : AboutControls()) {
-            HWND control = FindControl(about, spec.name);
-            ASSERT_NE(control, nullptr) << spec.name;
-            EXPECT_EQ(RectInParent(control), (Bounds{spec.bounds.left, spec.bounds.top,
-                                                     spec.bounds.width, spec.bounds.height}))
-                << spec.name;
+        for (const gui::ControlSpec& row : AboutControls()) {
+            HWND control = FindControl(about, row.name);
+            ASSERT_NE(control, nullptr) << row.name;
+            EXPECT_EQ(RectInParent(control), (Bounds{row.bounds.left, row.bounds.top,
+                                                     row.bounds.width, row.bounds.height}))
+                << row.name;
         }
         EXPECT_EQ(Text(FindControl(about, "Label2")), "Original Manual For DUNQ");
         EXPECT_EQ(Text(FindControl(about, "Memo1")),

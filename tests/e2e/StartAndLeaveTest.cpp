@@ -11,15 +11,14 @@ TEST_F(StartAndLeave, FirstShowMatchesTheLayout) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Text(main), "KVB (Gui For DUNQ)");
     EXPECT_EQ(ClientSize(main), (Size{325, 437}));
-    for (const gui::ControlSpec& spec : MainControls()) {
-        SCOPED_TRACE(spec.name);
-        HWND control = Control(spec.name);
+    for (const gui::ControlSpec& row : MainControls()) {
+        SCOPED_TRACE(row.name);
+        HWND control = Control(row.name);
         ASSERT_NE(control, nullptr);
-        const Bounds expected{spec.bounds.left, spec.bounds.top, spec.bounds.width,
-                              spec.bounds.height};
+        const Bounds expected{row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height};
         EXPECT_EQ(RectInParent(control), expected);
-        if (!spec.parent) {
-            EXPECT_EQ(IsVisible(control), spec.visible);
+        if (!row.parent) {
+            EXPECT_EQ(IsVisible(control), row.visible);
         }
     }
     // Only step 1 and the buttons Debug, About and Quit.

@@ -16,7 +16,9 @@
 namespace kvb {
 namespace {
 
-HWND H(const gui::Control& control) { return static_cast<HWND>(control.Handle()); }
+HWND H(const gui::Control& control) {
+    return static_cast<HWND>(control.Handle());
+}
 
 gui::Control& Child(gui::Form& form, const std::string& name) {
     for (gui::Control* child : form.Children()) {
@@ -88,7 +90,9 @@ TEST_F(AboutBox, ControlsStandWhereTheLayoutPutsThem) {
         std::string text;
         gui::FontSpec font;
     } cases[] = {
-        {"Label1", {48, 0, 240, 40}, "KVB (Gui For DUNQ) by the KVB developers",
+        {"Label1",
+         {48, 0, 240, 40},
+         "KVB (Gui For DUNQ) by the KVB developers",
          {"MS Sans Serif", 16, true}},
         {"Image1", {8, 48, 57, 57}, "", standard},
         {"Memo1", {72, 48, 209, 57}, "", standard},
@@ -204,8 +208,8 @@ TEST_F(AboutBox, PointerOverALinkIsACross) {
         const char* control;
         gui::Cursor inside;
     } cases[] = {
-        {"Label4", gui::Cursor::Cross}, {"Label2", gui::Cursor::Cross},
-        {"Label6", gui::Cursor::Cross}, {"Label3", gui::Cursor::Cross},
+        {"Label4", gui::Cursor::Cross},   {"Label2", gui::Cursor::Cross},
+        {"Label6", gui::Cursor::Cross},   {"Label3", gui::Cursor::Cross},
         {"Label1", gui::Cursor::Default},
     };
     for (const auto& c : cases) {

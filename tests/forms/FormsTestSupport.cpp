@@ -9,7 +9,9 @@ namespace kvb::test {
 
 namespace {
 
-HWND H(const gui::Control& control) { return static_cast<HWND>(control.Handle()); }
+HWND H(const gui::Control& control) {
+    return static_cast<HWND>(control.Handle());
+}
 
 RecordingHost host;
 
@@ -26,11 +28,17 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new FormsEnv
 
 } // namespace
 
-RecordingHost& TestHost() { return host; }
+RecordingHost& TestHost() {
+    return host;
+}
 
-void ResetTestHost() { host = RecordingHost{}; }
+void ResetTestHost() {
+    host = RecordingHost{};
+}
 
-void Pump() { gui::Application::Instance().ProcessMessages(); }
+void Pump() {
+    gui::Application::Instance().ProcessMessages();
+}
 
 void ShowActive(gui::Form& form) {
     form.Show();

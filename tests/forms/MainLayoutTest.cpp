@@ -7,7 +7,9 @@
 namespace kvb::test {
 namespace {
 
-int Scaled(int value, int dpi) { return ::MulDiv(value, dpi, 96); }
+int Scaled(int value, int dpi) {
+    return ::MulDiv(value, dpi, 96);
+}
 
 using MainLayout = MainFormTest;
 
@@ -17,18 +19,18 @@ TEST_F(MainLayout, EveryControlStandsWhereTheTableSays) {
     EXPECT_EQ(dpi, KVB_EXPECTED_DPI);
 
     EXPECT_EQ(LiveClientSize(form), (gui::Size{Scaled(325, dpi), Scaled(437, dpi)}));
-    for (const gui::ControlSpec& spec : MainControls()) {
-        SCOPED_TRACE(spec.name);
-        gui::Control* control = FindByName(form, spec.name);
+    for (const gui::ControlSpec& row : MainControls()) {
+        SCOPED_TRACE(row.name);
+        gui::Control* control = FindByName(form, row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(LiveRect(*control),
-                  (gui::Rect{Scaled(spec.bounds.left, dpi), Scaled(spec.bounds.top, dpi),
-                             Scaled(spec.bounds.width, dpi), Scaled(spec.bounds.height, dpi)}));
-        if (spec.kind != gui::ControlKind::Edit) { // the edit fields come back from config.ini
-            EXPECT_EQ(control->Text(), spec.text);
+                  (gui::Rect{Scaled(row.bounds.left, dpi), Scaled(row.bounds.top, dpi),
+                             Scaled(row.bounds.width, dpi), Scaled(row.bounds.height, dpi)}));
+        if (row.kind != gui::ControlKind::Edit) { // the edit fields come back from config.ini
+            EXPECT_EQ(control->Text(), row.text);
         }
-        EXPECT_EQ(control->Visible(), spec.visible);
-        const char* parent = spec.parent ? spec.parent : "FrmMain";
+        EXPECT_EQ(control->Visible(), row.visible);
+        const char* parent = row.parent ? row.parent : "FrmMain";
         EXPECT_EQ(control->Parent()->Name(), parent);
     }
 }

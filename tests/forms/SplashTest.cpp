@@ -18,7 +18,6 @@
 namespace kvb {
 namespace {
 
-
 // The splash bitmap's top-left corner: the navy the background gradient starts from.
 constexpr Pixel SplashCorner{48, 20, 11};
 // What the pretended screen shows beneath the splash.
@@ -83,7 +82,9 @@ std::vector<int> OneToAHundred() {
     return percents;
 }
 
-int Scaled(int value, int dpi) { return ::MulDiv(value, dpi, 96); }
+int Scaled(int value, int dpi) {
+    return ::MulDiv(value, dpi, 96);
+}
 
 TEST_F(Splash, IsABorderlessTopmostWindowWithItsPictureHidden) {
     HWND window = static_cast<HWND>(splash.Handle());

@@ -9,7 +9,9 @@
 namespace kvb::test {
 namespace {
 
-std::string ShortOf(const std::string& path) { return ShortPath(TestHost(), path); }
+std::string ShortOf(const std::string& path) {
+    return ShortPath(TestHost(), path);
+}
 
 std::string StoredValue(const std::string& config, const std::string& key) {
     const std::string line = "\r\n" + key + "=";
@@ -31,7 +33,7 @@ struct Visibility {
 };
 
 Visibility VisibilityOf(TFrmMain& form) {
-    return {form.GP2.Visible(), form.GP3.Visible(), form.GPX.Visible(),
+    return {form.GP2.Visible(), form.GP3.Visible(),      form.GPX.Visible(),
             form.GP5.Visible(), form.CmdStart.Visible(), form.CmdDebug.Visible()};
 }
 
@@ -52,38 +54,78 @@ void ChooseExtractSfx(TFrmMain& f) {
 }
 
 const EffectCase EffectCases[] = {
-    {"GameTextTyped", Nothing, [](TFrmMain& f) { Type(f.TxtDossZRK, "C:\\"); },
-     {true, false, false, false, false, true}, "Extract/Import", "dossier", "C:\\"},
-    {"Extract", Nothing, [](TFrmMain& f) { Click(f.OptEXTRACT); },
-     {false, true, true, false, false, true}, "Extract", "option", "extract"},
-    {"Import", Nothing, [](TFrmMain& f) { Click(f.OptIMPORT); },
-     {false, true, true, false, false, true}, "Import", "option", "import"},
-    {"Stream", [](TFrmMain& f) { Click(f.OptIMPORT); }, [](TFrmMain& f) { Click(f.OptSTREAM); },
-     {false, true, true, true, false, false}, "Import", "method", "stream"},
-    {"Sfx", [](TFrmMain& f) { Click(f.OptEXTRACT); }, [](TFrmMain& f) { Click(f.OptSFX); },
-     {false, true, true, true, false, false}, "Extract", "method", "sfx"},
-    {"BankAfterExtract", ChooseExtractSfx, [](TFrmMain& f) { ClickListItem(f.LstFiles, 1); },
-     {false, true, true, true, true, true}, "Extract", nullptr, nullptr},
+    {"GameTextTyped",
+     Nothing,
+     [](TFrmMain& f) { Type(f.TxtDossZRK, "C:\\"); },
+     {true, false, false, false, false, true},
+     "Extract/Import",
+     "dossier",
+     "C:\\"},
+    {"Extract",
+     Nothing,
+     [](TFrmMain& f) { Click(f.OptEXTRACT); },
+     {false, true, true, false, false, true},
+     "Extract",
+     "option",
+     "extract"},
+    {"Import",
+     Nothing,
+     [](TFrmMain& f) { Click(f.OptIMPORT); },
+     {false, true, true, false, false, true},
+     "Import",
+     "option",
+     "import"},
+    {"Stream",
+     [](TFrmMain& f) { Click(f.OptIMPORT); },
+     [](TFrmMain& f) { Click(f.OptSTREAM); },
+     {false, true, true, true, false, false},
+     "Import",
+     "method",
+     "stream"},
+    {"Sfx",
+     [](TFrmMain& f) { Click(f.OptEXTRACT); },
+     [](TFrmMain& f) { Click(f.OptSFX); },
+     {false, true, true, true, false, false},
+     "Extract",
+     "method",
+     "sfx"},
+    {"BankAfterExtract",
+     ChooseExtractSfx,
+     [](TFrmMain& f) { ClickListItem(f.LstFiles, 1); },
+     {false, true, true, true, true, true},
+     "Extract",
+     nullptr,
+     nullptr},
     {"BankAfterImport",
      [](TFrmMain& f) {
          Click(f.OptIMPORT);
          Click(f.OptSTREAM);
      },
-     [](TFrmMain& f) { ClickListItem(f.LstFiles, 0); }, {false, true, true, true, true, true},
-     "Import", nullptr, nullptr},
-    {"KeyInListWithoutSelection", ChooseExtractSfx,
+     [](TFrmMain& f) { ClickListItem(f.LstFiles, 0); },
+     {false, true, true, true, true, true},
+     "Import",
+     nullptr,
+     nullptr},
+    {"KeyInListWithoutSelection",
+     ChooseExtractSfx,
      [](TFrmMain& f) {
          FocusOn(f.LstFiles);
          ::SendMessageA(static_cast<HWND>(f.LstFiles.Handle()), WM_CHAR, 'q', 1);
      },
-     {false, true, true, true, true, false}, "Extract", nullptr, nullptr},
+     {false, true, true, true, true, false},
+     "Extract",
+     nullptr,
+     nullptr},
     {"MethodAfterBankHidesStartKeepsCaption",
      [](TFrmMain& f) {
          ChooseExtractSfx(f);
          ClickListItem(f.LstFiles, 2);
      },
-     [](TFrmMain& f) { Click(f.OptSTREAM); }, {false, true, true, true, false, false}, "Extract",
-     "method", "stream"},
+     [](TFrmMain& f) { Click(f.OptSTREAM); },
+     {false, true, true, true, false, false},
+     "Extract",
+     "method",
+     "stream"},
 };
 
 class WizardEffects : public MainFormTest, public ::testing::WithParamInterface<EffectCase> {};
@@ -201,9 +243,10 @@ TEST_F(Wizard, WorkPickerKeepsTheLongFormInTheFile) {
     Click(form.OptEXTRACT);
     TestHost().pickerAnswers.push_back(work.Path());
     Click(form.CmdParcour2);
-    EXPECT_EQ(TestHost().pickerCalls.back().title,
-              "Choose the folder where you want to export/import the SFX and streams. you will edit "
-              "sounds in this folder and then reimport");
+    EXPECT_EQ(
+        TestHost().pickerCalls.back().title,
+        "Choose the folder where you want to export/import the SFX and streams. you will edit "
+        "sounds in this folder and then reimport");
     EXPECT_EQ(form.TxtDoss.Text(), ShortOf(work.Path()));
     EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), work.Path());
 
@@ -264,12 +307,21 @@ struct RestartCase {
 
 const RestartCase RestartCases[] = {
     {"NoFile", nullptr, {false, false, false, false, false, true}, "Extract/Import", 0},
-    {"CapitalImportRestoresNoOption", "[config]\r\noption=Import\r\n",
-     {false, false, false, false, false, true}, "Extract/Import", 0},
-    {"ImportStream", "[config]\r\ndossier=C:\\\r\noption=import\r\nmethod=stream\r\n",
-     {true, true, true, true, false, false}, "Import", 16},
-    {"ExtractSfx", "[config]\r\noption=extract\r\nmethod=sfx\r\n",
-     {false, true, true, true, false, false}, "Extract", 9},
+    {"CapitalImportRestoresNoOption",
+     "[config]\r\noption=Import\r\n",
+     {false, false, false, false, false, true},
+     "Extract/Import",
+     0},
+    {"ImportStream",
+     "[config]\r\ndossier=C:\\\r\noption=import\r\nmethod=stream\r\n",
+     {true, true, true, true, false, false},
+     "Import",
+     16},
+    {"ExtractSfx",
+     "[config]\r\noption=extract\r\nmethod=sfx\r\n",
+     {false, true, true, true, false, false},
+     "Extract",
+     9},
 };
 
 class Restart : public MainFormTest, public ::testing::WithParamInterface<RestartCase> {};

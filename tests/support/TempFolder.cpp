@@ -14,7 +14,8 @@ namespace {
 
 std::string LongPath(const std::string& path) {
     char buffer[MAX_PATH * 2];
-    const DWORD length = ::GetLongPathNameA(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
+    const DWORD length =
+        ::GetLongPathNameA(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
     return (length == 0 || length >= std::size(buffer)) ? path : std::string(buffer, length);
 }
 
@@ -44,7 +45,9 @@ TempFolder::TempFolder(const std::string& label) {
     throw std::runtime_error("Cannot make a temporary folder");
 }
 
-TempFolder::~TempFolder() { RemoveTree(path_); }
+TempFolder::~TempFolder() {
+    RemoveTree(path_);
+}
 
 std::string TempFolder::MakeFolder(const std::string& relative) const {
     std::string path = path_;

@@ -61,7 +61,7 @@ TEST(FoldersOnWindows, ExistsAndMakeOneLevel) {
 
     EXPECT_TRUE(host.MakeFolder(temp / "new"));
     EXPECT_TRUE(host.FolderExists(temp / "new"));
-    EXPECT_FALSE(host.MakeFolder(temp / "new")); // exists already
+    EXPECT_FALSE(host.MakeFolder(temp / "new"));        // exists already
     EXPECT_FALSE(host.MakeFolder(temp / "no\\parent")); // one level only
     EXPECT_FALSE(host.FolderExists(temp / "no"));
 }
@@ -85,9 +85,8 @@ TEST(ProcessesOnWindows, SnapshotFindsAChildProcess) {
     ASSERT_NE(found, processes.end());
     EXPECT_EQ(UpString(found->exeFile.substr(found->exeFile.find_last_of("\\:") + 1)),
               "DUNQ_SFX.EXE");
-    EXPECT_TRUE(std::any_of(processes.begin(), processes.end(), [](const ProcessEntry& e) {
-        return e.id == ::GetCurrentProcessId();
-    }));
+    EXPECT_TRUE(std::any_of(processes.begin(), processes.end(),
+                            [](const ProcessEntry& e) { return e.id == ::GetCurrentProcessId(); }));
 }
 
 TEST(SettingsFileOnWindows, StoresGiveTheIniLayout) {

@@ -26,9 +26,9 @@ BOOL CALLBACK Look(HWND window, LPARAM context) {
 
 bool Shows(const std::string& form, const char* desktopName) {
     Search search{form, false};
-    HDESK desktop = desktopName ? ::OpenDesktopA(desktopName, 0, FALSE,
-                                                 DESKTOP_READOBJECTS | DESKTOP_ENUMERATE)
-                                : ::GetThreadDesktop(::GetCurrentThreadId());
+    HDESK desktop =
+        desktopName ? ::OpenDesktopA(desktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE)
+                    : ::GetThreadDesktop(::GetCurrentThreadId());
     if (!desktop) {
         return false;
     }
