@@ -35,6 +35,24 @@ TEST_F(MainLayout, EveryControlStandsWhereTheTableSays) {
     }
 }
 
+TEST_F(MainLayout, ADpiChangeLaysTheFormOutAgain) {
+    TFrmMain& form = Start();
+    const int dpi = form.CurrentDpi() * 2; // as when the window moves to a denser monitor
+    RECT suggested = {0, 0, Scaled(331, dpi), Scaled(466, dpi)};
+    ::SendMessageA(static_cast<HWND>(form.Handle()), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form.CurrentDpi(), dpi);
+    EXPECT_EQ(LiveRect(form.LstFiles),
+              (gui::Rect{Scaled(8, dpi), Scaled(16, dpi), Scaled(310, dpi), Scaled(185, dpi)}));
+    EXPECT_EQ(LiveRect(form.CmdQuit),
+              (gui::Rect{Scaled(248, dpi), Scaled(405, dpi), Scaled(73, dpi), Scaled(28, dpi)}));
+    HFONT font = reinterpret_cast<HFONT>(
+        ::SendMessageA(static_cast<HWND>(form.CmdQuit.Handle()), WM_GETFONT, 0, 0));
+    LOGFONTA logFont = {};
+    ASSERT_TRUE(::GetObjectA(font, sizeof(logFont), &logFont));
+    EXPECT_EQ(logFont.lfHeight, -Scaled(11, dpi));
+}
+
 TEST_F(MainLayout, TheWindowHasAFixedBorderAndOnlyTheCloseBox) {
     TFrmMain& form = Start();
     const LONG_PTR style = ::GetWindowLongPtrA(static_cast<HWND>(form.Handle()), GWL_STYLE);
