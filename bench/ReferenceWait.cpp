@@ -14,26 +14,10 @@
 
 namespace {
 
+using kvb::OwnedWindow;
 using kvb::bench::ToolExe;
 
 constexpr char Title[] = "Reference wait";
-
-// Destroys the window on every way out of WinMain.
-class OwnedWindow {
-public:
-    explicit OwnedWindow(HWND window) : window_(window) {}
-    ~OwnedWindow() {
-        if (window_) {
-            ::DestroyWindow(window_);
-        }
-    }
-    OwnedWindow(const OwnedWindow&) = delete;
-    OwnedWindow& operator=(const OwnedWindow&) = delete;
-    HWND Get() const { return window_; }
-
-private:
-    HWND window_;
-};
 
 std::string OwnFolder() {
     char path[MAX_PATH] = {};

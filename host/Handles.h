@@ -50,9 +50,15 @@ struct GdiObjectTraits {
     static void Close(HGDIOBJ h) { ::DeleteObject(h); }
 };
 
+struct WindowTraits {
+    static HWND Invalid() { return nullptr; }
+    static void Close(HWND h) { ::DestroyWindow(h); }
+};
+
 using KernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using FileHandle = UniqueHandle<HANDLE, FileHandleTraits>;
 using GdiObject = UniqueHandle<HGDIOBJ, GdiObjectTraits>;
+using OwnedWindow = UniqueHandle<HWND, WindowTraits>;
 
 // A screen or window DC from GetDC, released with ReleaseDC on every path.
 class WindowDC {

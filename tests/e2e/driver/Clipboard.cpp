@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/Clipboard.h"
 
+#include "host/Handles.h"
 #include "tests/e2e/driver/Wait.h"
 
 #include <windows.h>
@@ -67,23 +68,10 @@ private:
 
 // SetClipboardData needs an owner window: with none, EmptyClipboard leaves no owner and the
 // data would be refused.
-class MessageWindow {
-public:
-    MessageWindow()
-        : window_(::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                    nullptr)) {}
-    ~MessageWindow() {
-        if (window_) {
-            ::DestroyWindow(window_);
-        }
-    }
-    MessageWindow(const MessageWindow&) = delete;
-    MessageWindow& operator=(const MessageWindow&) = delete;
-    HWND Get() const { return window_; }
-
-private:
-    HWND window_;
-};
+OwnedWindow MessageWindow() {
+    return OwnedWindow(
+        ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+}
 
 } // namespace
 
@@ -101,7 +89,7 @@ std::optional<std::string> ClipboardText() {
 }
 
 bool SetClipboardText(const std::string& text) {
-    MessageWindow owner;
+    const OwnedWindow owner = MessageWindow();
     OwnedMemory memory(text.size() + 1);
     if (!owner.Get() || !memory.Get()) {
         return false;
