@@ -107,6 +107,13 @@ Form::Form(std::string name, const std::string& caption, Size clientSize, FormOp
 }
 
 Form::~Form() {
+    // The derived form and its handlers are gone already: no message reaches them from here
+    // on, whatever the teardown below makes the system send.
+    HWND window = H(Handle());
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    for (const auto& control : owned_) {
+        control->Unsubclass();
+    }
     // Children first, youngest first, while the window is still there.
     while (!owned_.empty()) {
         owned_.pop_back();
@@ -114,8 +121,6 @@ Form::~Form() {
     if (tooltip_) {
         ::DestroyWindow(H(tooltip_));
     }
-    HWND window = H(Handle());
-    ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     ::DestroyWindow(window);
 }
 

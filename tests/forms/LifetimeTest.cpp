@@ -43,6 +43,19 @@ INSTANTIATE_TEST_SUITE_P(ActionStates, WaysOut,
                              return name;
                          });
 
+using Teardown = MainFormTest;
+
+TEST_F(Teardown, NothingRunsOrIsWrittenWhileTheWindowIsTornDown) {
+    TempFolder work("kvb work folder");
+    TFrmMain& form = Start();
+    Click(form.OptEXTRACT);
+    FocusOn(form.TxtDoss);
+    form.TxtDoss.SetText(work.Path()); // its exit would store the short form
+    const std::string config = ConfigBytes();
+    gui::Application::Instance().DestroyForms();
+    EXPECT_EQ(ConfigBytes(), config);
+}
+
 using FirstShow = MainFormTest;
 
 TEST_F(FirstShow, OnlyStepOneAndThreeButtonsShow) {
