@@ -136,7 +136,7 @@ TEST_F(ToolkitFromOutside, PlainFoldersReachTheToolkitByteForByte) {
 }
 
 TEST_F(ToolkitFromOutside, BusyWhileItRunsWithBothWaysOutRefused) {
-    Configure("dunq_sfx.exe", 3000);
+    Configure("dunq_sfx.exe", 5000);
     Choose("game", "work", false, true, 1);
     ASSERT_TRUE(ClickControl("CmdStart"));
     ASSERT_TRUE(WaitUntil([&] { return ControlText("CmdStart") == "Extracting"; }));
@@ -183,7 +183,7 @@ TEST_F(ToolkitFromOutside, ImportWithoutTheBankFolderOnlySaysSo) {
 TEST_F(ToolkitFromOutside, ASecondToolkitProcessKeepsTheWaitGoing) {
     install.CopyIn(KVB_FIXTURES_DIR "\\dunq_stream.exe", "other\\dunq_stream.exe");
     FixtureConfig otherConfig;
-    otherConfig.sleepMs = 2500;
+    otherConfig.sleepMs = 5000;
     WriteFixtureConfig(install.FilePath("other\\dunq_stream.exe"), otherConfig);
     Choose("game", "work", false, false, 0);
     Process other = Process::Start(install.FilePath("other\\dunq_stream.exe"));

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(FourOperations, Operations, ::testing::ValuesIn(Operati
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolRun, BusyWhileTheToolkitRunsAndBothWaysOutRefused) {
-    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(1500));
+    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(3000));
     TFrmMain& form = Choose(false, true, 1);
     std::string seenState;
     bool seenEnabled = true;
@@ -179,7 +179,7 @@ TEST_F(ToolRun, BusyWhileTheToolkitRunsAndBothWaysOutRefused) {
 }
 
 TEST_F(ToolRun, AnOptionClickDuringTheWaitLastsUntilTheNextPass) {
-    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(1500));
+    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(3000));
     TFrmMain& form = Choose(false, true, 1);
     std::string afterClick, nextPass;
     DuringWait click(300, [&] {
@@ -234,7 +234,7 @@ TEST_F(ToolRun, AnotherProcessOfThatNameKeepsTheWaitGoing) {
     TempFolder elsewhere("kvb-elsewhere");
     const std::string other = elsewhere / "dunq_sfx.exe";
     ::CopyFileA(Tool("dunq_sfx.exe").c_str(), other.c_str(), FALSE);
-    ChildProcess unrelated('"' + other + '"', "KVB_FIXTURE_SLEEP_MS=1500");
+    ChildProcess unrelated('"' + other + '"', "KVB_FIXTURE_SLEEP_MS=3000");
     ASSERT_TRUE(unrelated.Running());
 
     TFrmMain& form = Choose(false, true, 1);
