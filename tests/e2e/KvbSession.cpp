@@ -6,8 +6,8 @@ namespace kvb::e2e {
 
 void KvbTest::TearDown() {
     if (kvb) {
-        // A command prompt the debug button opened goes with the test.
-        KillProcessesNamed("cmd.exe", kvb->Id());
+        // A command prompt the debug button opened goes with the test, its console host too.
+        KillDescendants(kvb->Id());
         kvb->Kill();
     }
 }

@@ -205,8 +205,9 @@ TEST_F(ToolkitFromOutside, DebugPutsTheLineOnTheClipboardTwiceTheSame) {
         EXPECT_EQ(NextMessage(),
                   "Command Line Execution has been copied in memory. Just paste it ;)");
         EXPECT_EQ(ClipboardText(), line);
-        EXPECT_TRUE(WaitUntil([&] { return KillProcessesNamed("cmd.exe", kvb->Id()) > 0; }))
+        EXPECT_TRUE(WaitUntil([] { return !FindProcesses("cmd.exe").empty(); }))
             << "the command prompt opens last";
+        KillDescendants(kvb->Id()); // the prompt and its console host
     }
 }
 

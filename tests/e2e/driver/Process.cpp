@@ -4,6 +4,8 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
+
 namespace kvb::e2e {
 namespace {
 
@@ -127,6 +129,32 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
             continue;
         }
         KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.id));
+        if (process && Terminate(process.Get())) {
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+int KillDescendants(DWORD ancestorId) {
+    const std::vector<ProcessEntry> entries = Snapshot();
+    std::vector<DWORD> tree = {ancestorId};
+    // Parents come and go, so walk until no entry joins the tree any more.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const ProcessEntry& entry : entries) {
+            const bool inTree = std::find(tree.begin(), tree.end(), entry.id) != tree.end();
+            const bool childOfTree =
+                std::find(tree.begin(), tree.end(), entry.parentId) != tree.end();
+            if (!inTree && childOfTree && entry.id != ::GetCurrentProcessId()) {
+                tree.push_back(entry.id);
+                grown = true;
+            }
+        }
+    }
+    int killed = 0;
+    for (auto id = tree.begin() + 1; id != tree.end(); ++id) {
+        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, *id));
         if (process && Terminate(process.Get())) {
             ++killed;
         }

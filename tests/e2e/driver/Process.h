@@ -47,4 +47,8 @@ std::vector<DWORD> FindProcesses(const std::string& exeName);
 // many ended.
 int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId = std::nullopt);
 
+// Ends every process started by `ancestorId`, and by those in turn (a command prompt and its
+// console host, say). Returns how many ended.
+int KillDescendants(DWORD ancestorId);
+
 } // namespace kvb::e2e
