@@ -92,6 +92,20 @@ ToolOption OptionOf(const std::string& actionState) {
     return ToolOption::None;
 }
 
+// Nothing without an option, the import-folder error when there is one, else what fill makes.
+template <typename Result, typename Fill>
+Result Compose(const ToolJob& job, const FolderExists& folderExists, const Fill& fill) {
+    Result result;
+    if (job.option == ToolOption::None) {
+        return result;
+    }
+    result.error = ImportFolderError(job, folderExists);
+    if (result.error.empty()) {
+        fill(result);
+    }
+    return result;
+}
+
 } // namespace
 
 ToolJob MakeToolJob(std::string toolFolder, std::string gameText, std::string workText,
@@ -109,34 +123,20 @@ ToolJob MakeToolJob(std::string toolFolder, std::string gameText, std::string wo
 }
 
 ToolCommandResult BuildToolCommand(const ToolJob& job, const FolderExists& folderExists) {
-    ToolCommandResult result;
-    if (job.option == ToolOption::None) {
-        return result;
-    }
-    result.error = ImportFolderError(job, folderExists);
-    if (!result.error.empty()) {
-        return result;
-    }
-    const MethodPieces& pieces = PiecesOf(job.method);
-    // The toolkit has always been handed extract arguments with a leading space.
-    const std::string lead = job.option == ToolOption::Extract ? " " : "";
-    result.command = ToolCommand{job.toolFolder + pieces.exeName,
-                                 lead + SwitchAndPaths(job, Use::Launch), pieces.exeName};
-    return result;
+    return Compose<ToolCommandResult>(job, folderExists, [&](ToolCommandResult& result) {
+        const MethodPieces& pieces = PiecesOf(job.method);
+        // The toolkit has always been handed extract arguments with a leading space.
+        const std::string lead = job.option == ToolOption::Extract ? " " : "";
+        result.command = ToolCommand{job.toolFolder + pieces.exeName,
+                                     lead + SwitchAndPaths(job, Use::Launch), pieces.exeName};
+    });
 }
 
 DebugLineResult BuildDebugCommandLine(const ToolJob& job, const FolderExists& folderExists) {
-    DebugLineResult result;
-    if (job.option == ToolOption::None) {
-        return result;
-    }
-    result.error = ImportFolderError(job, folderExists);
-    if (!result.error.empty()) {
-        return result;
-    }
-    const std::string program = job.toolFolder + PiecesOf(job.method).exeName;
-    result.line = QuoteArgumentIfNeeded(program) + " " + SwitchAndPaths(job, Use::Debug);
-    return result;
+    return Compose<DebugLineResult>(job, folderExists, [&](DebugLineResult& result) {
+        const std::string program = job.toolFolder + PiecesOf(job.method).exeName;
+        result.line = QuoteArgumentIfNeeded(program) + " " + SwitchAndPaths(job, Use::Debug);
+    });
 }
 
 } // namespace kvb
