@@ -5,7 +5,7 @@
 #include "assets/ResourceIds.h"
 #include "gui/Picture.h"
 #include "gui/Screen.h"
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 namespace kvb {
 
@@ -43,7 +43,7 @@ TFrmAbout::TFrmAbout(Host& host)
 }
 
 void TFrmAbout::OpenAddress(const char* address) {
-    host_.RunShell(Handle(), "OPEN", address, "", ShowCommand::Normal);
+    host_.RunShell(Handle(), "OPEN", host_.FromCodePage(address), "", ShowCommand::Normal);
 }
 
 // Runs when the left picture or the home page address is clicked.
@@ -54,8 +54,9 @@ void TFrmAbout::Image1Click() {
 // Runs when the manual link is clicked: the manual beside the executable, whatever the
 // current folder is.
 void TFrmAbout::Label2Click() {
-    host_.RunShell(nullptr, "OPEN", DirectoryOf(host_.ExecutablePath()) + links::ManualFileName, "",
-                   ShowCommand::Show);
+    host_.RunShell(nullptr, "OPEN",
+                   DirectoryOf(host_.ExecutablePath()) + host_.FromCodePage(links::ManualFileName),
+                   "", ShowCommand::Show);
 }
 
 // Runs when the right picture or the maker's address is clicked.

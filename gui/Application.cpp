@@ -80,7 +80,7 @@ void Application::Terminate() {
 }
 
 void Application::ShowException(const std::string& message) {
-    Services().ShowMessage(Handle(), title_, message);
+    Services().ShowMessage(Handle(), title_, Services().FromCodePage(message));
 }
 
 void Application::DestroyForms() {

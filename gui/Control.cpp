@@ -139,6 +139,20 @@ void Control::SetText(const std::string& text) {
     }
 }
 
+std::wstring Control::WideText() const {
+    const int length = ::GetWindowTextLengthW(H(handle_));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = ::GetWindowTextW(H(handle_), text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+void Control::SetText(const std::wstring& text) {
+    if (WideText() != text) {
+        ::SetWindowTextW(H(handle_), text.c_str());
+    }
+}
+
 bool Control::Visible() const {
     return (::GetWindowLongPtrA(H(handle_), GWL_STYLE) & WS_VISIBLE) != 0;
 }

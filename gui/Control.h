@@ -27,6 +27,9 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text); // changes only when the text differs
+    // The text with every letter, also those the ANSI code page lacks.
+    std::wstring WideText() const;
+    void SetText(const std::wstring& text);
 
     bool Visible() const;
     void SetVisible(bool visible);

@@ -15,7 +15,7 @@ public:
     virtual ~Host() = default;
 
     // Shell execution: returns at once; the outcome is left to the shell.
-    virtual void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+    virtual void RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                           const std::string& parameters, ShowCommand show) = 0;
 
     // Starts a program through the shell with the verb "open" and keeps hold of the process.
@@ -26,35 +26,42 @@ public:
     virtual WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
                                               unsigned timeoutMilliseconds) = 0;
 
-    // Paths and folders.
-    virtual ShortPathAnswer QueryShortPath(const std::string& path) = 0;
-    virtual bool FolderExists(const std::string& path) = 0;
-    virtual bool MakeFolder(const std::string& path) = 0;
-    virtual std::string ExecutablePath() = 0; // full long path of the running program
-    virtual bool FolderIsWritable(const std::string& folder) = 0;
-    virtual std::string UserAppDataFolder() = 0; // without a trailing backslash; empty if none
+    // Paths and folders. Paths cross this interface wide, as the user and the file system
+    // name them; ANSI texts become wide through FromCodePage without loss.
+    virtual ShortPathAnswer QueryShortPath(const std::wstring& path) = 0;
+    virtual bool FolderExists(const std::wstring& path) = 0;
+    virtual bool FileExists(const std::wstring& path) = 0;
+    virtual bool MakeFolder(const std::wstring& path) = 0;
+    virtual std::wstring ExecutablePath() = 0; // full long path of the running program
+    // Opens the file for writing, creating it when missing, and changes nothing in it.
+    virtual bool CanWriteFile(const std::wstring& path) = 0;
+    virtual std::wstring UserAppDataFolder() = 0; // without a trailing backslash; empty if none
+
+    // Text in the ANSI code page: nothing when a character of it has no place there.
+    virtual std::optional<std::string> ToCodePage(const std::wstring& text) = 0;
+    virtual std::wstring FromCodePage(const std::string& text) = 0;
 
     // Modal folder picker: the chosen path, or nothing after cancel.
-    virtual std::optional<std::string> BrowseForFolder(WindowRef owner, const std::string& title,
-                                                       const std::string& initialFolder) = 0;
+    virtual std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
+                                                        const std::wstring& initialFolder) = 0;
 
     // Running processes; empty when the snapshot cannot be had.
     virtual std::vector<ProcessEntry> Processes() = 0;
 
-    // Private-profile (INI) files.
-    virtual std::string ReadProfileValue(const std::string& file, const std::string& section,
+    // Private-profile (INI) files: the file named wide, its contents ANSI text.
+    virtual std::string ReadProfileValue(const std::wstring& file, const std::string& section,
                                          const std::string& key, const std::string& fallback) = 0;
-    virtual bool WriteProfileValue(const std::string& file, const std::string& section,
+    virtual bool WriteProfileValue(const std::wstring& file, const std::string& section,
                                    const std::string& key, const std::string& value) = 0;
-    virtual bool FlushProfile(const std::string& file) = 0;
+    virtual bool FlushProfile(const std::wstring& file) = 0;
 
-    // Clipboard as plain text.
+    // Clipboard: ANSI text, offered as Unicode text too.
     virtual bool SetClipboardText(WindowRef owner, const std::string& text) = 0;
     virtual std::optional<std::string> ClipboardText() = 0;
 
-    // Modal message box with one OK button.
+    // Modal message box with one OK button; the text may name a path outside the code page.
     virtual void ShowMessage(WindowRef owner, const std::string& title,
-                             const std::string& text) = 0;
+                             const std::wstring& text) = 0;
 
     // Screen copy of a rectangle into 24-bit pixels.
     virtual bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) = 0;

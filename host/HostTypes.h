@@ -18,10 +18,10 @@ struct ProcessEntry {
     std::string exeFile; // as the snapshot reports it: a file name or a full path
 };
 
-// What GetShortPathNameA answered: the returned length and the buffer's text.
+// What GetShortPathNameW answered: the returned length and the buffer's text.
 struct ShortPathAnswer {
     unsigned length = 0;
-    std::string text;
+    std::wstring text;
 };
 
 // 24-bit pixels, bottom-up rows of blue, green, red, each row padded to 4 bytes.

@@ -6,7 +6,9 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace kvb {
 
@@ -20,14 +22,42 @@ int AsShowCommand(ShowCommand show) {
     return show == ShowCommand::Show ? SW_SHOW : SW_SHOWNORMAL;
 }
 
-std::string ModulePath() {
-    char buffer[MAX_PATH * 4];
+std::wstring ModulePath() {
+    // Long enough for any path the system can start a program from.
+    std::wstring buffer(32768, L'\0');
     const DWORD length =
-        ::GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
-    if (length == 0 || length >= std::size(buffer)) {
+        ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) {
         return {};
     }
-    return std::string(buffer, length);
+    buffer.resize(length);
+    return buffer;
+}
+
+// Plain conversions between the ANSI code page and UTF-16, for texts that came from one side
+// whole: what was ANSI goes there and back unchanged.
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text, DWORD flags = 0, BOOL* usedDefault = nullptr) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int length =
+        ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, nullptr, 0, nullptr, usedDefault);
+    std::string narrow(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, narrow.data(), length, nullptr,
+                          usedDefault);
+    return narrow;
 }
 
 // The toolhelp functions are looked up by name at first use, so a system without them
@@ -86,14 +116,14 @@ struct ItemIdList {
 };
 
 struct BrowseState {
-    const std::string* initialFolder;
+    const std::wstring* initialFolder;
     bool selectInitial;
 };
 
 int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
     const auto* state = reinterpret_cast<const BrowseState*>(data);
     if (message == BFFM_INITIALIZED && state->selectInitial) {
-        ::SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE,
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
                        reinterpret_cast<LPARAM>(state->initialFolder->c_str()));
     }
     return 0;
@@ -129,12 +159,37 @@ struct GlobalMemory {
     }
 };
 
+// Movable global memory holding a copy of the bytes, as the clipboard takes it.
+GlobalMemory CopyToGlobal(const void* bytes, std::size_t size) {
+    GlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, size)};
+    if (memory.value) {
+        if (void* target = ::GlobalLock(memory.value)) {
+            memcpy(target, bytes, size);
+            ::GlobalUnlock(memory.value);
+        } else {
+            ::GlobalFree(std::exchange(memory.value, nullptr));
+        }
+    }
+    return memory;
+}
+
+// Hands the memory to the clipboard, which owns it from then on.
+bool PutOnClipboard(UINT format, GlobalMemory& memory) {
+    if (!memory.value || !::SetClipboardData(format, memory.value)) {
+        return false;
+    }
+    memory.value = nullptr;
+    return true;
+}
+
 } // namespace
 
-void Win32Host::RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+void Win32Host::RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                          const std::string& parameters, ShowCommand show) {
-    ::ShellExecuteA(AsHwnd(owner), verb.empty() ? nullptr : verb.c_str(), file.c_str(),
-                    parameters.empty() ? nullptr : parameters.c_str(), nullptr,
+    const std::wstring wideVerb = Widen(verb);
+    const std::wstring wideParameters = Widen(parameters);
+    ::ShellExecuteW(AsHwnd(owner), verb.empty() ? nullptr : wideVerb.c_str(), file.c_str(),
+                    parameters.empty() ? nullptr : wideParameters.c_str(), nullptr,
                     AsShowCommand(show));
 }
 
@@ -175,10 +230,10 @@ WaitOutcome Win32Host::WaitForProcessOrInput(const StartedProcess* process,
     return WaitOutcome::TimedOut;
 }
 
-ShortPathAnswer Win32Host::QueryShortPath(const std::string& path) {
-    char buffer[260] = {};
+ShortPathAnswer Win32Host::QueryShortPath(const std::wstring& path) {
+    wchar_t buffer[260] = {};
     const DWORD length =
-        ::GetShortPathNameA(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
+        ::GetShortPathNameW(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
     ShortPathAnswer answer;
     answer.length = length;
     if (length > 0 && length < std::size(buffer)) {
@@ -187,59 +242,84 @@ ShortPathAnswer Win32Host::QueryShortPath(const std::string& path) {
     return answer;
 }
 
-bool Win32Host::FolderExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+bool Win32Host::FolderExists(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool Win32Host::MakeFolder(const std::string& path) {
-    return ::CreateDirectoryA(path.c_str(), nullptr) != 0;
+bool Win32Host::FileExists(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::string Win32Host::ExecutablePath() {
-    const std::string path = ModulePath();
-    char buffer[MAX_PATH * 4];
+bool Win32Host::MakeFolder(const std::wstring& path) {
+    return ::CreateDirectoryW(path.c_str(), nullptr) != 0;
+}
+
+std::wstring Win32Host::ExecutablePath() {
+    const std::wstring path = ModulePath();
+    std::wstring buffer(32768, L'\0');
     const DWORD length =
-        ::GetLongPathNameA(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
-    if (length == 0 || length >= std::size(buffer)) {
+        ::GetLongPathNameW(path.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) {
         return path;
     }
-    return std::string(buffer, length);
+    buffer.resize(length);
+    return buffer;
 }
 
-bool Win32Host::FolderIsWritable(const std::string& folder) {
-    char probe[MAX_PATH];
-    if (::GetTempFileNameA(folder.c_str(), "kvb", 0, probe) == 0) {
-        return false;
-    }
-    ::DeleteFileA(probe);
-    return true;
+bool Win32Host::CanWriteFile(const std::wstring& path) {
+    // A real open for writing: a folder or file that refuses writes refuses this too, where
+    // asking for a temporary name may answer without creating anything.
+    const FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(file);
 }
 
-std::string Win32Host::UserAppDataFolder() {
-    char buffer[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) {
+std::wstring Win32Host::UserAppDataFolder() {
+    wchar_t buffer[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) {
         return {};
     }
     return buffer;
 }
 
-std::optional<std::string> Win32Host::BrowseForFolder(WindowRef owner, const std::string& title,
-                                                      const std::string& initialFolder) {
+std::optional<std::string> Win32Host::ToCodePage(const std::wstring& text) {
+    // Under a UTF-8 system code page every character has its place, and the check below
+    // is refused.
+    const bool utf8 = ::GetACP() == CP_UTF8;
+    BOOL usedDefault = FALSE;
+    const std::string narrow =
+        utf8 ? Narrow(text) : Narrow(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
+    // A letter replaced by a look-alike would name another file: only an exact way back counts.
+    if (usedDefault || Widen(narrow) != text) {
+        return std::nullopt;
+    }
+    return narrow;
+}
+
+std::wstring Win32Host::FromCodePage(const std::string& text) {
+    return Widen(text);
+}
+
+std::optional<std::wstring> Win32Host::BrowseForFolder(WindowRef owner, const std::string& title,
+                                                       const std::wstring& initialFolder) {
     // The picker needs COM on this thread; balance our own initialisation only.
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     BrowseState state{&initialFolder, FolderExists(initialFolder)};
-    BROWSEINFOA info = {};
+    const std::wstring wideTitle = Widen(title);
+    BROWSEINFOW info = {};
     info.hwndOwner = AsHwnd(owner);
-    info.lpszTitle = title.c_str();
+    info.lpszTitle = wideTitle.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(&state);
-    std::optional<std::string> chosen;
+    std::optional<std::wstring> chosen;
     {
-        ItemIdList list{::SHBrowseForFolderA(&info)};
-        char path[MAX_PATH] = {};
-        if (list.value && ::SHGetPathFromIDListA(list.value, path)) {
+        ItemIdList list{::SHBrowseForFolderW(&info)};
+        wchar_t path[MAX_PATH] = {};
+        if (list.value && ::SHGetPathFromIDListW(list.value, path)) {
             chosen = path;
         }
     }
@@ -271,46 +351,40 @@ std::vector<ProcessEntry> Win32Host::Processes() {
     return entries;
 }
 
-std::string Win32Host::ReadProfileValue(const std::string& file, const std::string& section,
+std::string Win32Host::ReadProfileValue(const std::wstring& file, const std::string& section,
                                         const std::string& key, const std::string& fallback) {
-    char buffer[2048];
-    const DWORD length =
-        ::GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                                   static_cast<DWORD>(std::size(buffer)), file.c_str());
-    return std::string(buffer, length);
+    wchar_t buffer[2048];
+    const DWORD length = ::GetPrivateProfileStringW(
+        Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(), buffer,
+        static_cast<DWORD>(std::size(buffer)), file.c_str());
+    return Narrow(std::wstring(buffer, length));
 }
 
-bool Win32Host::WriteProfileValue(const std::string& file, const std::string& section,
+bool Win32Host::WriteProfileValue(const std::wstring& file, const std::string& section,
                                   const std::string& key, const std::string& value) {
-    return ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                        file.c_str()) != 0;
+    // The file stays ANSI text: the system writes a new profile file in the code page.
+    return ::WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
+                                        Widen(value).c_str(), file.c_str()) != 0;
 }
 
-bool Win32Host::FlushProfile(const std::string& file) {
-    return ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str()) != 0;
+bool Win32Host::FlushProfile(const std::wstring& file) {
+    return ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str()) != 0;
 }
 
 bool Win32Host::SetClipboardText(WindowRef owner, const std::string& text) {
-    GlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)};
-    if (!memory.value) {
+    // Unicode text too, so that a letter outside plain ASCII pastes right whatever keyboard
+    // language the clipboard would otherwise convert CF_TEXT with.
+    const std::wstring wide = Widen(text);
+    GlobalMemory ansi = CopyToGlobal(text.c_str(), text.size() + 1);
+    GlobalMemory unicode = CopyToGlobal(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    if (!ansi.value || !unicode.value) {
         return false;
     }
-    void* bytes = ::GlobalLock(memory.value);
-    if (!bytes) {
-        return false;
-    }
-    memcpy(bytes, text.c_str(), text.size() + 1);
-    ::GlobalUnlock(memory.value);
-
     ClipboardSession clipboard(AsHwnd(owner));
     if (!clipboard.open || !::EmptyClipboard()) {
         return false;
     }
-    if (!::SetClipboardData(CF_TEXT, memory.value)) {
-        return false;
-    }
-    memory.value = nullptr; // the clipboard owns it now
-    return true;
+    return PutOnClipboard(CF_TEXT, ansi) && PutOnClipboard(CF_UNICODETEXT, unicode);
 }
 
 std::optional<std::string> Win32Host::ClipboardText() {
@@ -331,8 +405,8 @@ std::optional<std::string> Win32Host::ClipboardText() {
     return copy;
 }
 
-void Win32Host::ShowMessage(WindowRef owner, const std::string& title, const std::string& text) {
-    ::MessageBoxA(AsHwnd(owner), text.c_str(), title.c_str(), MB_OK);
+void Win32Host::ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) {
+    ::MessageBoxW(AsHwnd(owner), text.c_str(), Widen(title).c_str(), MB_OK);
 }
 
 bool Win32Host::CaptureScreen(int left, int top, int width, int height, Pixels24& into) {

@@ -6,7 +6,7 @@ namespace kvb {
 
 class Win32Host : public Host {
 public:
-    void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+    void RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                   const std::string& parameters, ShowCommand show) override;
 
     LaunchResult Launch(WindowRef owner, const std::string& program,
@@ -14,28 +14,32 @@ public:
     WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
                                       unsigned timeoutMilliseconds) override;
 
-    ShortPathAnswer QueryShortPath(const std::string& path) override;
-    bool FolderExists(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
-    std::string ExecutablePath() override;
-    bool FolderIsWritable(const std::string& folder) override;
-    std::string UserAppDataFolder() override;
+    ShortPathAnswer QueryShortPath(const std::wstring& path) override;
+    bool FolderExists(const std::wstring& path) override;
+    bool FileExists(const std::wstring& path) override;
+    bool MakeFolder(const std::wstring& path) override;
+    std::wstring ExecutablePath() override;
+    bool CanWriteFile(const std::wstring& path) override;
+    std::wstring UserAppDataFolder() override;
 
-    std::optional<std::string> BrowseForFolder(WindowRef owner, const std::string& title,
-                                               const std::string& initialFolder) override;
+    std::optional<std::string> ToCodePage(const std::wstring& text) override;
+    std::wstring FromCodePage(const std::string& text) override;
+
+    std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
+                                                const std::wstring& initialFolder) override;
 
     std::vector<ProcessEntry> Processes() override;
 
-    std::string ReadProfileValue(const std::string& file, const std::string& section,
+    std::string ReadProfileValue(const std::wstring& file, const std::string& section,
                                  const std::string& key, const std::string& fallback) override;
-    bool WriteProfileValue(const std::string& file, const std::string& section,
+    bool WriteProfileValue(const std::wstring& file, const std::string& section,
                            const std::string& key, const std::string& value) override;
-    bool FlushProfile(const std::string& file) override;
+    bool FlushProfile(const std::wstring& file) override;
 
     bool SetClipboardText(WindowRef owner, const std::string& text) override;
     std::optional<std::string> ClipboardText() override;
 
-    void ShowMessage(WindowRef owner, const std::string& title, const std::string& text) override;
+    void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;
 
     bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) override;
 

@@ -6,7 +6,6 @@
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandLineCopy.h"
-#include "toolkit/PathHelpers.h"
 #include "toolkit/ToolRun.h"
 
 namespace kvb {
@@ -70,10 +69,6 @@ TFrmMain::TFrmMain(Host& host)
     CmdQuit.OnClick = [this] { CmdQuitClick(); };
 }
 
-std::string TFrmMain::ShortPath(const std::string& path) {
-    return kvb::ShortPath(host_, path);
-}
-
 void TFrmMain::Store(const std::string& key, const std::string& value) {
     // After Quit released the settings nothing is written any more.
     if (settings_) {
@@ -85,7 +80,10 @@ void TFrmMain::Store(const std::string& key, const std::string& value) {
 // the same events as user input.
 void TFrmMain::FormCreate() {
     settings_ = std::make_unique<Settings>(host_, Settings::ConfigPath(host_));
+    // The saved game folder stays as it is, whether or not it can be found right now.
+    restoring_ = true;
     TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, ""));
+    restoring_ = false;
     TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, "C:\\Temp"));
     if (settings_->Read(settings_key::Option, "") == "import") {
         OptIMPORT.SetChecked(true);
@@ -119,20 +117,34 @@ void TFrmMain::CmdQuitClick() {
 
 // Runs on every change of the game folder text.
 void TFrmMain::TxtDossZRKChange() {
-    if (!TxtDossZRK.Text().empty()) {
+    const std::wstring text = TxtDossZRK.WideText();
+    if (!text.empty()) {
         GP2.SetVisible(true);
     }
-    // A typed game folder is remembered too, as the work folder is.
-    Store(settings_key::GameFolder, ShortPath(TxtDossZRK.Text()));
+    // A typed game folder is remembered too, once it names a folder: a text on its way there,
+    // or a folder missing for now, leaves the saved one alone.
+    if (!restoring_ && host_.FolderExists(text)) {
+        if (auto shortForm = ShortFormOf(host_, text).ansi) {
+            Store(settings_key::GameFolder, *shortForm);
+        }
+    }
 }
 
 // Runs when the focus leaves the game folder field.
 void TFrmMain::TxtDossZRKExit() {
-    TxtDossZRK.SetText(ShortPath(TxtDossZRK.Text()));
+    ShowShortForm(TxtDossZRK, ShortFormOf(host_, TxtDossZRK.WideText()));
 }
 
-std::string TFrmMain::PickFolder(const std::string& title, const std::string& folderText) {
-    std::string folder = host_.FolderExists(folderText) ? folderText : std::string();
+void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
+    if (form.ansi) {
+        field.SetText(*form.ansi);
+    } else {
+        field.SetText(form.wide);
+    }
+}
+
+std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
+    std::wstring folder = host_.FolderExists(folderText) ? folderText : std::wstring();
     if (auto chosen = host_.BrowseForFolder(gui::Application::Instance().Handle(), title, folder)) {
         folder = *chosen;
     }
@@ -141,17 +153,20 @@ std::string TFrmMain::PickFolder(const std::string& title, const std::string& fo
 
 // Runs when the step 1 "..." button is pressed.
 void TFrmMain::CmdParcourClick() {
-    const std::string folder = PickFolder(GameFolderTitle, TxtDossZRK.Text());
+    const std::wstring folder = PickFolder(GameFolderTitle, TxtDossZRK.WideText());
     if (folder.empty()) {
         return;
     }
-    TxtDossZRK.SetText(ShortPath(folder));
-    Store(settings_key::GameFolder, ShortPath(folder));
+    const ShortForm shortForm = ShortFormOf(host_, folder);
+    ShowShortForm(TxtDossZRK, shortForm);
+    if (shortForm.ansi) {
+        Store(settings_key::GameFolder, *shortForm.ansi);
+    }
 }
 
 // Runs when the step 1 "GO" button is pressed.
 void TFrmMain::CmdGoDossZRKClick() {
-    host_.RunShell(nullptr, "explore", TxtDossZRK.Text(), "", ShowCommand::Normal);
+    host_.RunShell(nullptr, "explore", TxtDossZRK.WideText(), "", ShowCommand::Normal);
 }
 
 // Runs when Extract is checked.
@@ -172,28 +187,31 @@ void TFrmMain::OptIMPORTClick() {
 
 // Runs on every change of the work folder text, keystrokes included.
 void TFrmMain::TxtDossChange() {
-    Store(settings_key::WorkFolder, ShortPath(TxtDoss.Text()));
+    Store(settings_key::WorkFolder, ShortFormOf(host_, TxtDoss.WideText()).ansi.value_or(""));
 }
 
 // Runs when the focus leaves the work folder field.
 void TFrmMain::TxtDossExit() {
-    TxtDoss.SetText(ShortPath(TxtDoss.Text()));
+    ShowShortForm(TxtDoss, ShortFormOf(host_, TxtDoss.WideText()));
 }
 
 // Runs when the step 3 "..." button is pressed.
 void TFrmMain::CmdParcour2Click() {
-    const std::string folder = PickFolder(WorkFolderTitle, TxtDoss.Text());
+    const std::wstring folder = PickFolder(WorkFolderTitle, TxtDoss.WideText());
     if (folder.empty()) {
         return;
     }
-    TxtDoss.SetText(ShortPath(folder));
-    // The long form the picker returned is what stays in the file.
-    Store(settings_key::WorkFolder, folder);
+    ShowShortForm(TxtDoss, ShortFormOf(host_, folder));
+    // The long form the picker returned is what stays in the file, where the code page
+    // holds it; otherwise its short form.
+    if (auto stored = AnsiFormOf(host_, folder)) {
+        Store(settings_key::WorkFolder, *stored);
+    }
 }
 
 // Runs when the step 3 "GO" button is pressed.
 void TFrmMain::CmdGoDossClick() {
-    host_.RunShell(nullptr, "explore", TxtDoss.Text(), "", ShowCommand::Normal);
+    host_.RunShell(nullptr, "explore", TxtDoss.WideText(), "", ShowCommand::Normal);
 }
 
 void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
@@ -249,7 +267,13 @@ void TFrmMain::ProcessMessages() {
     gui::Application::Instance().ProcessMessages();
 }
 
-void TFrmMain::ShowMessage(const std::string& text) {
+void TFrmMain::MoveFocusOffStart() {
+    if (CmdStart.Focused()) {
+        LstFiles.SetFocus();
+    }
+}
+
+void TFrmMain::ShowMessage(const std::wstring& text) {
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/ListBox.h"
 #include "gui/RadioButton.h"
 #include "host/Host.h"
+#include "paths/PathHelpers.h"
 #include "settings/Settings.h"
 #include "toolkit/ToolCommand.h"
 #include "toolkit/ToolView.h"
@@ -83,24 +84,29 @@ public:
 private:
     // What the toolkit driver reads and changes of this window.
     WindowRef Owner() override { return Handle(); }
-    std::string GameFolderText() override { return TxtDossZRK.Text(); }
-    std::string WorkFolderText() override { return TxtDoss.Text(); }
+    std::wstring GameFolderText() override { return TxtDossZRK.WideText(); }
+    std::wstring WorkFolderText() override { return TxtDoss.WideText(); }
     bool SfxChecked() override { return OptSFX.Checked(); }
     std::optional<std::string> SelectedBank() override;
     void SetActionState(const std::string& state) override { CmdStart.SetText(state); }
     void SetStartEnabled(bool enabled) override { CmdStart.SetEnabled(enabled); }
+    void MoveFocusOffStart() override;
+    void FocusStart() override { CmdStart.SetFocus(); }
     void ProcessMessages() override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const std::wstring& text) override;
 
     void Store(const std::string& key, const std::string& value);
     void ChooseMethod(ToolMethod method, const char* stored);
     // The folder text the picker leaves: the chosen path, or after cancel the text
     // itself when it names a folder and the empty text otherwise.
-    std::string PickFolder(const std::string& title, const std::string& folderText);
-    std::string ShortPath(const std::string& path);
+    std::wstring PickFolder(const std::string& title, const std::wstring& folderText);
+    // Sets the field to the short form of the path (empty when it does not exist), in the
+    // code page where it fits there, else as it is, for the start button to refuse by name.
+    void ShowShortForm(gui::Edit& field, const ShortForm& form);
 
     std::unique_ptr<Settings> settings_;
     gui::Form* aboutBox_ = nullptr;
+    bool restoring_ = false;
 };
 
 } // namespace kvb

@@ -1,28 +1,29 @@
 #include "settings/Settings.h"
 
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 namespace kvb {
 
 namespace {
 constexpr char Section[] = "config";
-constexpr char FileName[] = "config.ini";
+constexpr wchar_t FileName[] = L"config.ini";
 } // namespace
 
-Settings::Settings(Host& host, std::string path) : host_(host), path_(std::move(path)) {}
+Settings::Settings(Host& host, std::wstring path) : host_(host), path_(std::move(path)) {}
 
-std::string Settings::ConfigPath(Host& host) {
-    const std::string besideProgram = DirectoryOf(host.ExecutablePath());
-    if (host.FolderIsWritable(besideProgram)) {
-        return besideProgram + FileName;
+std::wstring Settings::ConfigPath(Host& host) {
+    const std::wstring besideProgram = DirectoryOf(host.ExecutablePath()) + FileName;
+    const std::wstring appDataFolder = host.UserAppDataFolder();
+    const std::wstring inAppData = appDataFolder + L"\\KVB\\" + FileName;
+    if (!appDataFolder.empty() && !host.FileExists(besideProgram) && host.FileExists(inAppData)) {
+        // Settings that moved there once stay there, even if the folder became writable.
+        return inAppData;
     }
-    const std::string appData = host.UserAppDataFolder();
-    if (appData.empty()) {
-        return besideProgram + FileName;
+    if (host.CanWriteFile(besideProgram) || appDataFolder.empty()) {
+        return besideProgram;
     }
-    const std::string folder = appData + "\\KVB";
-    host.MakeFolder(folder);
-    return folder + "\\" + FileName;
+    host.MakeFolder(appDataFolder + L"\\KVB");
+    return inAppData;
 }
 
 std::string Settings::Read(const std::string& key, const std::string& fallback) const {

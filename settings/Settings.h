@@ -15,21 +15,22 @@ inline constexpr char Method[] = "method";
 
 class Settings {
 public:
-    Settings(Host& host, std::string path);
+    Settings(Host& host, std::wstring path);
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // config.ini beside the executable; when that folder cannot be written (an install
-    // under Program Files), the same file in the user's application-data folder.
-    static std::string ConfigPath(Host& host);
+    // config.ini beside the executable; when it cannot be written there (an install under
+    // Program Files, a read-only file), the same file in the user's application-data folder,
+    // which also stays in use once it holds the settings and none lie beside the program.
+    static std::wstring ConfigPath(Host& host);
 
-    const std::string& Path() const { return path_; }
+    const std::wstring& Path() const { return path_; }
     std::string Read(const std::string& key, const std::string& fallback) const;
     void Store(const std::string& key, const std::string& value);
 
 private:
     Host& host_;
-    std::string path_;
+    std::wstring path_;
 };
 
 } // namespace kvb

@@ -11,29 +11,32 @@ namespace {
 
 // The one message the user sees before the prompt: the confirmation once the text is on
 // the clipboard, or why nothing was copied.
-std::string CopyAndSay(Host& host, ToolView& view, const ToolJob& job) {
-    if (job.option == ToolOption::None) {
-        return action_state::IsBusy(view.ActionState()) ? messages::ToolkitRunning
-                                                        : messages::NothingChosen;
+std::wstring CopyAndSay(Host& host, ToolView& view, const GatheredJob& gathered) {
+    const auto say = [&](const std::string& text) { return host.FromCodePage(text); };
+    if (gathered.job.option == ToolOption::None) {
+        return say(action_state::IsBusy(view.ActionState()) ? messages::ToolkitRunning
+                                                            : messages::NothingChosen);
+    }
+    if (!gathered.refusal.empty()) {
+        return gathered.refusal;
     }
     if (!view.SelectedBank()) {
-        return messages::ChooseBank;
+        return say(messages::ChooseBank);
     }
-    const DebugLineResult composed = BuildDebugCommandLine(job, FolderProbe(host));
+    const DebugLineResult composed = BuildDebugCommandLine(gathered.job, FolderProbe(host));
     if (!composed.line) {
-        return composed.error;
+        return say(composed.error);
     }
-    return host.SetClipboardText(view.Owner(), *composed.line) ? messages::Copied
-                                                               : messages::ClipboardFailed;
+    return say(host.SetClipboardText(view.Owner(), *composed.line) ? messages::Copied
+                                                                   : messages::ClipboardFailed);
 }
 
 } // namespace
 
 void CopyCommandLine(Host& host, ToolView& view) {
-    const ToolJob job = GatherToolJob(host, view);
     MakeWorkFolder(host, view);
-    view.ShowMessage(CopyAndSay(host, view, job));
-    host.RunShell(view.Owner(), "", "CMD", "", ShowCommand::Normal);
+    view.ShowMessage(CopyAndSay(host, view, GatherToolJob(host, view)));
+    host.RunShell(view.Owner(), "", L"CMD", "", ShowCommand::Normal);
 }
 
 } // namespace kvb

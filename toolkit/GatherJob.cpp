@@ -1,12 +1,53 @@
 #include "toolkit/GatherJob.h"
 
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
+#include "toolkit/Messages.h"
 
 namespace kvb {
 
-ToolJob GatherToolJob(Host& host, ToolView& view) {
-    return MakeToolJob(ToolFolder(host), view.GameFolderText(), view.WorkFolderText(),
-                       view.ActionState(), view.SfxChecked(), view.SelectedBank().value_or(""));
+namespace {
+
+// The ANSI form of a chosen folder, or why there is none.
+struct FolderAnswer {
+    std::string text;
+    std::wstring refusal;
+};
+
+FolderAnswer CheckFolder(Host& host, const messages::FolderStep& step, const std::wstring& text) {
+    if (!host.FolderExists(text)) {
+        return {{}, messages::FolderMissing(step, text)};
+    }
+    if (auto ansi = AnsiFormOf(host, text)) {
+        return {*ansi, {}};
+    }
+    return {{}, messages::FolderWithoutAnsiName(step, text)};
+}
+
+} // namespace
+
+GatheredJob GatherToolJob(Host& host, ToolView& view) {
+    const std::string actionState = view.ActionState();
+    const auto jobWith = [&](std::string toolFolder, std::string game, std::string work) {
+        return MakeToolJob(std::move(toolFolder), std::move(game), std::move(work), actionState,
+                           view.SfxChecked(), view.SelectedBank().value_or(""));
+    };
+    GatheredJob gathered{jobWith({}, {}, {}), {}};
+    if (gathered.job.option == ToolOption::None) {
+        return gathered;
+    }
+    const FolderAnswer game = CheckFolder(host, messages::GameFolderStep, view.GameFolderText());
+    const FolderAnswer work = CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText());
+    const std::optional<std::string> toolFolder = ToolFolder(host);
+    if (!game.refusal.empty()) {
+        gathered.refusal = game.refusal;
+    } else if (!work.refusal.empty()) {
+        gathered.refusal = work.refusal;
+    } else if (!toolFolder) {
+        // Never the bare program name: the shell would look for it in other folders.
+        gathered.refusal = messages::ToolFolderWithoutAnsiName(DirectoryOf(host.ExecutablePath()));
+    }
+    gathered.job = jobWith(toolFolder.value_or(""), game.text, work.text);
+    return gathered;
 }
 
 void MakeWorkFolder(Host& host, ToolView& view) {
@@ -14,7 +55,7 @@ void MakeWorkFolder(Host& host, ToolView& view) {
 }
 
 FolderExists FolderProbe(Host& host) {
-    return [&host](const std::string& path) { return host.FolderExists(path); };
+    return [&host](const std::string& path) { return host.FolderExists(host.FromCodePage(path)); };
 }
 
 } // namespace kvb

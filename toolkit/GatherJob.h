@@ -4,9 +4,19 @@
 #include "toolkit/ToolCommand.h"
 #include "toolkit/ToolView.h"
 
+#include <string>
+
 namespace kvb {
 
-ToolJob GatherToolJob(Host& host, ToolView& view);
+// The job, or the one message that says why it cannot run: a folder that does not exist or
+// has no name the toolkit can read, naming the step where it is chosen. An unset option
+// (nothing chosen, or a run going on) gives the job with option None and no checks.
+struct GatheredJob {
+    ToolJob job;
+    std::wstring refusal; // empty: the job can run
+};
+
+GatheredJob GatherToolJob(Host& host, ToolView& view);
 
 // Creates the folder the work folder field names, one level, as typed; a failure
 // (it exists, its parent is missing) changes nothing.

@@ -24,4 +24,37 @@ inline std::string Failed(bool extract, const std::string& exeName, unsigned lon
            exeName + " ended with exit code " + std::to_string(exitCode);
 }
 
+// A folder the user chose, by the step where it is chosen.
+struct FolderStep {
+    const wchar_t* name; // "game folder", "work folder"
+    int step;
+};
+inline constexpr FolderStep GameFolderStep{L"game folder", 1};
+inline constexpr FolderStep WorkFolderStep{L"work folder", 3};
+
+inline std::wstring FolderMissing(const FolderStep& folder, const std::wstring& text) {
+    const std::wstring step = L"choose it in step " + std::to_wstring(folder.step) + L".";
+    if (text.empty()) {
+        return std::wstring(L"No ") + folder.name + L" is chosen: " + step;
+    }
+    return std::wstring(L"The ") + folder.name + L" " + text + L" does not exist: " + step;
+}
+
+// The toolkit reads ANSI paths only; a name outside the code page on a drive without short
+// names has none.
+inline constexpr wchar_t NoAnsiNameReason[] =
+    L" cannot be handed to the toolkit: its name has letters outside this system's code page "
+    L"and its drive keeps no short (8.3) names.";
+
+inline std::wstring FolderWithoutAnsiName(const FolderStep& folder, const std::wstring& path) {
+    return std::wstring(L"The ") + folder.name + L" " + path + NoAnsiNameReason +
+           L" Rename the folder, or move it to a drive with short names, then choose it in step " +
+           std::to_wstring(folder.step) + L".";
+}
+
+inline std::wstring ToolFolderWithoutAnsiName(const std::wstring& path) {
+    return L"KVB's folder " + path + NoAnsiNameReason +
+           L" Rename the folder, or move KVB and the toolkit to a drive with short names.";
+}
+
 } // namespace kvb::messages

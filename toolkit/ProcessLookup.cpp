@@ -1,6 +1,6 @@
 #include "toolkit/ProcessLookup.h"
 
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 namespace kvb {
 

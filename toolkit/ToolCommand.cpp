@@ -2,7 +2,7 @@
 
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandQuoting.h"
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 #include <utility>
 #include <vector>

@@ -30,35 +30,42 @@ constexpr Operation ExtractOperation{ToolOption::Extract, action_state::Extracti
 constexpr Operation ImportOperation{ToolOption::Import, action_state::Importing,
                                     action_state::Import, messages::Imported};
 
+void Say(Host& host, ToolView& view, const std::string& text) {
+    view.ShowMessage(host.FromCodePage(text));
+}
+
 void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     job.option = operation.option;
     const ToolCommandResult composed = BuildToolCommand(job, FolderProbe(host));
     if (!composed.command) {
         if (!composed.error.empty()) {
-            view.ShowMessage(composed.error);
+            Say(host, view, composed.error);
         }
         return;
     }
     const ToolCommand& command = *composed.command;
     LaunchResult launch = host.Launch(view.Owner(), command.program, command.arguments);
     if (!launch.started) {
-        view.ShowMessage(messages::CannotStart(command.program, launch.error));
+        Say(host, view, messages::CannotStart(command.program, launch.error));
         return;
     }
     WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
-        view.ShowMessage(
+        Say(host, view,
             messages::Failed(operation.option == ToolOption::Extract, command.exeName, *exitCode));
     } else {
-        view.ShowMessage(operation.success);
+        Say(host, view, operation.success);
     }
+    view.FocusStart();
 }
 
 } // namespace
 
 void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
                  const StartedProcess& started, const std::string& busy, const std::string& ready) {
+    // A disabled button would leave the window without a focus, and the keyboard without use.
+    view.MoveFocusOffStart();
     // Every pass sets the busy caption again: a handler run meanwhile may have changed it.
     const auto busyPass = [&] {
         view.SetActionState(busy);
@@ -89,13 +96,18 @@ void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
 }
 
 void RunSelectedOperation(Host& host, ToolView& view) {
-    const ToolJob job = GatherToolJob(host, view);
     MakeWorkFolder(host, view);
+    const GatheredJob gathered = GatherToolJob(host, view);
+    const ToolJob& job = gathered.job;
     if (job.option == ToolOption::None) {
         return;
     }
+    if (!gathered.refusal.empty()) {
+        view.ShowMessage(gathered.refusal);
+        return;
+    }
     if (!view.SelectedBank()) {
-        view.ShowMessage(messages::ChooseBank);
+        Say(host, view, messages::ChooseBank);
         return;
     }
     if (view.ActionState() == action_state::Extract) {

@@ -5,6 +5,7 @@
 #include "gui/Screen.h"
 #include "tests/forms/FormsTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TextConversion.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -173,7 +174,7 @@ TEST_F(AboutBox, EachWebLinkOpensItsAddressOwnedByTheBox) {
         const test::ShellCall& call = host.shellCalls[0];
         EXPECT_EQ(call.owner, about.Handle());
         EXPECT_EQ(call.verb, "OPEN");
-        EXPECT_EQ(call.file, c.address);
+        EXPECT_EQ(call.file, test::Wide(c.address));
         EXPECT_EQ(call.parameters, "");
         EXPECT_EQ(call.show, ShowCommand::Normal);
     }
@@ -188,7 +189,7 @@ TEST_F(AboutBox, TheTextsThatAreNotLinksOpenNothing) {
 TEST_F(AboutBox, ManualOpensBesideTheExecutableWhateverTheCurrentFolder) {
     const test::TempFolder programFolder("kvb-program");
     const test::TempFolder elsewhere("kvb-elsewhere");
-    host.executablePath = programFolder / "KVB.exe";
+    host.executablePath = test::Wide(programFolder / "KVB.exe");
     CurrentFolder current;
     current.Change(elsewhere.Path());
 
@@ -198,7 +199,7 @@ TEST_F(AboutBox, ManualOpensBesideTheExecutableWhateverTheCurrentFolder) {
     const test::ShellCall& call = host.shellCalls[0];
     EXPECT_EQ(call.owner, nullptr);
     EXPECT_EQ(call.verb, "OPEN");
-    EXPECT_EQ(call.file, programFolder / "MANUAL.TXT");
+    EXPECT_EQ(call.file, test::Wide(programFolder / "MANUAL.TXT"));
     EXPECT_EQ(call.parameters, "");
     EXPECT_EQ(call.show, ShowCommand::Show);
 }

@@ -4,6 +4,7 @@
 #include "mainform/TFrmMain.h"
 #include "tests/forms/FormsTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
 
     // config.ini with these bytes (none: no file) beside the program, then the form.
     TFrmMain& Start(const std::optional<std::string>& config = std::nullopt) {
-        TestHost().executablePath = install / "KVB.exe";
+        TestHost().executablePath = Wide(install / "KVB.exe");
         if (config) {
             install.WriteFile("config.ini", *config);
         }

@@ -2,7 +2,7 @@
 #include "tests/fixtures/FixtureLog.h"
 #include "tests/forms/MainFormFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 #include <windows.h>
 
@@ -73,9 +73,12 @@ protected:
     }
 
     std::string Tool(const std::string& name) const { return install / name; }
-    std::string ToolFolderShort() { return ShortPath(TestHost(), install.Path()) + "\\"; }
-    std::string G() { return ShortPath(TestHost(), game.Path()); }
-    std::string W() { return ShortPath(TestHost(), work.Path()); }
+    static std::string ShortOf(const std::string& path) {
+        return ShortFormOf(TestHost(), Wide(path)).ansi.value_or("");
+    }
+    std::string ToolFolderShort() { return ShortOf(install.Path()) + "\\"; }
+    std::string G() { return ShortOf(game.Path()); }
+    std::string W() { return ShortOf(work.Path()); }
     std::vector<fixtures::FixtureRecord> Records(const std::string& tool) {
         return ReadFixtureLog(fixtures::DefaultLogPathFor(Tool(tool)));
     }
@@ -257,7 +260,7 @@ TEST_F(ToolRun, NoBankSelectedAsksForOneAndStartsNothing) {
     EXPECT_EQ(TestHost().messages,
               std::vector<std::string>{Title + std::string("Choose a file in step 5 first.")});
     EXPECT_TRUE(Records("dunq_sfx.exe").empty());
-    EXPECT_TRUE(TestHost().FolderExists(work / "new"));
+    EXPECT_TRUE(TestHost().FolderExists(Wide(work / "new")));
 }
 
 TEST_F(ToolRun, DebugCopiesTheLineThenOpensThePrompt) {
@@ -275,7 +278,7 @@ TEST_F(ToolRun, DebugCopiesTheLineThenOpensThePrompt) {
             2, Title + std::string(
                            "Command Line Execution has been copied in memory. Just paste it ;)")));
     ASSERT_EQ(TestHost().shellCalls.size(), 2u);
-    EXPECT_EQ(TestHost().shellCalls[1].file, "CMD");
+    EXPECT_EQ(TestHost().shellCalls[1].file, L"CMD");
     EXPECT_EQ(TestHost().shellCalls[1].verb, "");
     EXPECT_EQ(TestHost().shellCalls[1].owner, form.Handle());
     EXPECT_EQ(TestHost().shellCalls[1].show, ShowCommand::Normal);
@@ -313,6 +316,7 @@ TEST_F(ToolRun, DebugWithNothingToCopySaysWhyAndStillOpensThePrompt) {
         SCOPED_TRACE(c.name);
         ResetTestHost();
         TFrmMain& form = Start();
+        form.TxtDossZRK.SetText(G());
         form.TxtDoss.SetText(W());
         c.choose(form);
         TestHost().messages.clear();
@@ -321,7 +325,7 @@ TEST_F(ToolRun, DebugWithNothingToCopySaysWhyAndStillOpensThePrompt) {
         EXPECT_EQ(TestHost().messages, std::vector<std::string>{Title + c.message(W())});
         EXPECT_EQ(TestHost().ClipboardText(), "before");
         ASSERT_EQ(TestHost().shellCalls.size(), 1u);
-        EXPECT_EQ(TestHost().shellCalls[0].file, "CMD");
+        EXPECT_EQ(TestHost().shellCalls[0].file, L"CMD");
         gui::Application::Instance().DestroyForms();
     }
 }

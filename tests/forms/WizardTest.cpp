@@ -1,6 +1,6 @@
 // The five steps: what each event shows, stores and captions, and what a restart brings back.
 #include "tests/forms/MainFormFixture.h"
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@ namespace kvb::test {
 namespace {
 
 std::string ShortOf(const std::string& path) {
-    return ShortPath(TestHost(), path);
+    return ShortFormOf(TestHost(), Wide(path)).ansi.value_or("");
 }
 
 std::string StoredValue(const std::string& config, const std::string& key) {
@@ -210,11 +210,11 @@ TEST_F(Wizard, LeavingTheFoldersTurnsThemShort) {
 TEST_F(Wizard, GamePickerStoresTheShortFormOfThePick) {
     TempFolder game("kvb game folder");
     TFrmMain& form = Start();
-    TestHost().pickerAnswers.push_back(game.Path());
+    TestHost().pickerAnswers.push_back(Wide(game.Path()));
     Click(form.CmdParcour);
     ASSERT_EQ(TestHost().pickerCalls.size(), 1u);
     EXPECT_EQ(TestHost().pickerCalls[0].title, "Choose the folder where ZRK Velmora is installed");
-    EXPECT_EQ(TestHost().pickerCalls[0].initialFolder, ""); // the empty field names no folder
+    EXPECT_EQ(TestHost().pickerCalls[0].initialFolder, L""); // the empty field names no folder
     EXPECT_EQ(TestHost().pickerCalls[0].owner, form.Handle());
     EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
     EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
@@ -226,13 +226,13 @@ TEST_F(Wizard, GamePickerCancelled) {
     TFrmMain& form = Start();
     FocusOn(form.CmdAbout); // so that no exit from the field rewrites it first
     form.TxtDossZRK.SetText(game / "missing");
-    Click(form.CmdParcour); // cancel with a missing folder: nothing more stored
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "");
+    Click(form.CmdParcour); // cancel with a missing folder: nothing stored
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "<absent>");
     EXPECT_EQ(form.TxtDossZRK.Text(), game / "missing");
 
     form.TxtDossZRK.SetText(game.Path());
     Click(form.CmdParcour); // cancel with an existing folder stores it again, short
-    EXPECT_EQ(TestHost().pickerCalls.back().initialFolder, game.Path());
+    EXPECT_EQ(TestHost().pickerCalls.back().initialFolder, Wide(game.Path()));
     EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
     EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
 }
@@ -241,7 +241,7 @@ TEST_F(Wizard, WorkPickerKeepsTheLongFormInTheFile) {
     TempFolder work("kvb work folder");
     TFrmMain& form = Start();
     Click(form.OptEXTRACT);
-    TestHost().pickerAnswers.push_back(work.Path());
+    TestHost().pickerAnswers.push_back(Wide(work.Path()));
     Click(form.CmdParcour2);
     EXPECT_EQ(
         TestHost().pickerCalls.back().title,
@@ -268,8 +268,8 @@ TEST_F(Wizard, GoButtonsExploreTheUnchangedText) {
         EXPECT_EQ(call.show, ShowCommand::Normal);
         EXPECT_EQ(call.parameters, "");
     }
-    EXPECT_EQ(TestHost().shellCalls[0].file, "D:\\Games\\missing\\");
-    EXPECT_EQ(TestHost().shellCalls[1].file, "C:\\Temp");
+    EXPECT_EQ(TestHost().shellCalls[0].file, L"D:\\Games\\missing\\");
+    EXPECT_EQ(TestHost().shellCalls[1].file, L"C:\\Temp");
 }
 
 TEST_F(Wizard, BankListsRefillAndDropTheSelection) {

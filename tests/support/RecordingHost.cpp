@@ -1,14 +1,17 @@
 #include "tests/support/RecordingHost.h"
 
+#include "tests/support/TextConversion.h"
+
 namespace kvb::test {
 
-void RecordingHost::RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+void RecordingHost::RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                              const std::string& parameters, ShowCommand show) {
     shellCalls.push_back({owner, verb, file, parameters, show});
 }
 
-std::optional<std::string> RecordingHost::BrowseForFolder(WindowRef owner, const std::string& title,
-                                                          const std::string& initialFolder) {
+std::optional<std::wstring> RecordingHost::BrowseForFolder(WindowRef owner,
+                                                           const std::string& title,
+                                                           const std::wstring& initialFolder) {
     pickerCalls.push_back({owner, title, initialFolder});
     if (pickerAnswers.empty()) {
         return std::nullopt;
@@ -18,11 +21,11 @@ std::optional<std::string> RecordingHost::BrowseForFolder(WindowRef owner, const
     return answer;
 }
 
-void RecordingHost::ShowMessage(WindowRef, const std::string& title, const std::string& text) {
-    messages.push_back(title + "|" + text);
+void RecordingHost::ShowMessage(WindowRef, const std::string& title, const std::wstring& text) {
+    messages.push_back(title + "|" + Utf8(text));
 }
 
-std::string RecordingHost::ExecutablePath() {
+std::wstring RecordingHost::ExecutablePath() {
     return executablePath ? *executablePath : Win32Host::ExecutablePath();
 }
 

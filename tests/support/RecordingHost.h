@@ -13,7 +13,7 @@ namespace kvb::test {
 struct ShellCall {
     WindowRef owner;
     std::string verb;
-    std::string file;
+    std::wstring file;
     std::string parameters;
     ShowCommand show;
 };
@@ -21,26 +21,26 @@ struct ShellCall {
 struct PickerCall {
     WindowRef owner;
     std::string title;
-    std::string initialFolder;
+    std::wstring initialFolder;
 };
 
 class RecordingHost : public Win32Host {
 public:
-    void RunShell(WindowRef owner, const std::string& verb, const std::string& file,
+    void RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                   const std::string& parameters, ShowCommand show) override;
-    std::optional<std::string> BrowseForFolder(WindowRef owner, const std::string& title,
-                                               const std::string& initialFolder) override;
-    void ShowMessage(WindowRef owner, const std::string& title, const std::string& text) override;
-    std::string ExecutablePath() override;
+    std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
+                                                const std::wstring& initialFolder) override;
+    void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;
+    std::wstring ExecutablePath() override;
 
     // The program seems to run from here, so config.ini lands beside it.
-    std::optional<std::string> executablePath;
+    std::optional<std::wstring> executablePath;
     // Answers for the next pickers, in order; nothing left means cancel.
-    std::deque<std::optional<std::string>> pickerAnswers;
+    std::deque<std::optional<std::wstring>> pickerAnswers;
 
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;
-    std::vector<std::string> messages; // "title|text"
+    std::vector<std::string> messages; // "title|text", the text in UTF-8
 };
 
 } // namespace kvb::test

@@ -3,7 +3,8 @@
 #include "settings/Settings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/PathHelpers.h"
+#include "tests/support/TextConversion.h"
+#include "paths/PathHelpers.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,62 +16,105 @@ namespace {
 
 using test::ChildProcess;
 using test::ReadWholeFile;
+using test::FromUtf8;
 using test::TempFolder;
+using test::Utf8;
+using test::Wide;
 
-std::string LongPathOf(const std::string& path) {
-    char buffer[MAX_PATH];
-    const DWORD length = ::GetLongPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length ? std::string(buffer, length) : std::string();
+std::wstring LongPathOf(const std::wstring& path) {
+    wchar_t buffer[MAX_PATH];
+    const DWORD length = ::GetLongPathNameW(path.c_str(), buffer, MAX_PATH);
+    return length ? std::wstring(buffer, length) : std::wstring();
 }
 
 TEST(ShortPathOnWindows, ExistingFoldersGiveTheirShortForm) {
     Win32Host host;
     TempFolder temp;
-    const std::string plain = temp.MakeFolder("plain");
-    const std::string spaced = temp.MakeFolder("My Sound Mods");
+    const std::wstring plain = Wide(temp.MakeFolder("plain"));
+    const std::wstring spaced = Wide(temp.MakeFolder("My Sound Mods"));
 
-    const std::string shortPlain = ShortPath(host, plain);
+    const std::wstring shortPlain = ShortPath(host, plain);
     EXPECT_FALSE(shortPlain.empty());
     EXPECT_EQ(LongPathOf(shortPlain), plain);
 
-    const std::string shortSpaced = ShortPath(host, spaced);
-    EXPECT_EQ(shortSpaced.find(' '), std::string::npos) << shortSpaced;
+    const std::wstring shortSpaced = ShortPath(host, spaced);
+    EXPECT_EQ(shortSpaced.find(L' '), std::wstring::npos) << Utf8(shortSpaced);
     EXPECT_EQ(LongPathOf(shortSpaced), spaced);
 
     // The host keeps a trailing backslash of the input.
-    const std::string withSeparator = ShortPath(host, spaced + "\\");
+    const std::wstring withSeparator = ShortPath(host, spaced + L"\\");
     ASSERT_FALSE(withSeparator.empty());
-    EXPECT_EQ(withSeparator.back(), '\\');
+    EXPECT_EQ(withSeparator.back(), L'\\');
 }
 
 TEST(ShortPathOnWindows, MissingEmptyAndRoot) {
     Win32Host host;
     TempFolder temp;
-    EXPECT_EQ(ShortPath(host, temp / "not here"), "");
-    EXPECT_EQ(ShortPath(host, ""), "");
-    EXPECT_EQ(ShortPath(host, "C:\\"), "C:\\");
+    EXPECT_EQ(ShortPath(host, Wide(temp / "not here")), L"");
+    EXPECT_EQ(ShortPath(host, L""), L"");
+    EXPECT_EQ(ShortPath(host, L"C:\\"), L"C:\\");
+}
+
+TEST(ShortPathOnWindows, ANameOutsideTheCodePageGetsAShortFormThatFits) {
+    Win32Host host;
+    TempFolder temp;
+    const std::wstring folder = Wide(temp.Path()) + FromUtf8("\\\xC5\x81ukasz \xE4\xB8\xAD");
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    EXPECT_EQ(host.ToCodePage(folder), std::nullopt);
+    const ShortForm form = ShortFormOf(host, folder);
+    ASSERT_FALSE(form.wide.empty());
+    ASSERT_TRUE(form.ansi.has_value()) << Utf8(form.wide);
+    EXPECT_EQ(LongPathOf(host.FromCodePage(*form.ansi)), folder);
+    EXPECT_EQ(AnsiFormOf(host, folder), form.ansi);
+}
+
+TEST(CodePageOnWindows, OnlyAnExactWayBackFits) {
+    Win32Host host;
+    ASSERT_EQ(::GetACP(), 1252u) << "the cases below are those of the Western code page";
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::optional<std::string> ansi;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "C:\\Games\\ZRK Velmora", "C:\\Games\\ZRK Velmora"},
+        {"a letter of the code page", "C:\\Jos\xC3\xA9", "C:\\Jos\xE9"},
+        {"empty", "", ""},
+        // Not the look-alike L: that would name another folder.
+        {"L with stroke", "C:\\\xC5\x81ukasz", std::nullopt},
+        {"a CJK letter", "C:\\\xE4\xB8\xAD", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::wstring wide = FromUtf8(c.utf8);
+        EXPECT_EQ(host.ToCodePage(wide), c.ansi) << c.what;
+        if (c.ansi) {
+            EXPECT_EQ(host.FromCodePage(*c.ansi), wide) << c.what;
+        }
+    }
 }
 
 TEST(FoldersOnWindows, ExistsAndMakeOneLevel) {
     Win32Host host;
     TempFolder temp;
     temp.WriteFile("a-file", "x");
-    EXPECT_TRUE(host.FolderExists(temp.Path()));
-    EXPECT_FALSE(host.FolderExists(temp / "a-file")); // a file is no folder
-    EXPECT_FALSE(host.FolderExists(temp / "missing"));
+    EXPECT_TRUE(host.FolderExists(Wide(temp.Path())));
+    EXPECT_FALSE(host.FolderExists(Wide(temp / "a-file"))); // a file is no folder
+    EXPECT_TRUE(host.FileExists(Wide(temp / "a-file")));
+    EXPECT_FALSE(host.FileExists(Wide(temp.Path())));
+    EXPECT_FALSE(host.FolderExists(Wide(temp / "missing")));
 
-    EXPECT_TRUE(host.MakeFolder(temp / "new"));
-    EXPECT_TRUE(host.FolderExists(temp / "new"));
-    EXPECT_FALSE(host.MakeFolder(temp / "new"));        // exists already
-    EXPECT_FALSE(host.MakeFolder(temp / "no\\parent")); // one level only
-    EXPECT_FALSE(host.FolderExists(temp / "no"));
+    EXPECT_TRUE(host.MakeFolder(Wide(temp / "new")));
+    EXPECT_TRUE(host.FolderExists(Wide(temp / "new")));
+    EXPECT_FALSE(host.MakeFolder(Wide(temp / "new")));        // exists already
+    EXPECT_FALSE(host.MakeFolder(Wide(temp / "no\\parent"))); // one level only
+    EXPECT_FALSE(host.FolderExists(Wide(temp / "no")));
 }
 
 TEST(ExecutableOnWindows, PathIsLongAndNamesThisProgram) {
     Win32Host host;
-    const std::string path = host.ExecutablePath();
+    const std::wstring path = host.ExecutablePath();
     EXPECT_EQ(path, LongPathOf(path));
-    EXPECT_NE(UpString(path).find("KVB_WIN_TESTS.EXE"), std::string::npos) << path;
+    EXPECT_NE(UpString(Utf8(path)).find("KVB_WIN_TESTS.EXE"), std::string::npos) << Utf8(path);
 }
 
 TEST(ProcessesOnWindows, SnapshotFindsAChildProcess) {
@@ -93,7 +137,7 @@ TEST(SettingsFileOnWindows, StoresGiveTheIniLayout) {
     Win32Host host;
     TempFolder temp;
     const std::string path = temp / "config.ini";
-    Settings settings(host, path);
+    Settings settings(host, Wide(path));
 
     settings.Store("dossexportimport", "C:\\TEMP");
     EXPECT_EQ(ReadWholeFile(path), "[config]\r\ndossexportimport=C:\\TEMP\r\n");
@@ -109,41 +153,59 @@ TEST(SettingsFileOnWindows, StoresGiveTheIniLayout) {
     EXPECT_EQ(settings.Read("dossexportimport", "C:\\Temp"), "");
 }
 
-TEST(SettingsFileOnWindows, ConfigBesideTheProgramOrInAppDataWhenReadOnly) {
-    Win32Host host;
-    const std::string beside = DirectoryOf(host.ExecutablePath()) + "config.ini";
-    EXPECT_EQ(Settings::ConfigPath(host), beside);
-
-    class ReadOnlyInstall : public Win32Host {
-    public:
-        bool FolderIsWritable(const std::string&) override { return false; }
-    } readOnly;
-    const std::string appData = readOnly.UserAppDataFolder();
-    ASSERT_FALSE(appData.empty());
-    EXPECT_EQ(Settings::ConfigPath(readOnly), appData + "\\KVB\\config.ini");
-    EXPECT_TRUE(readOnly.FolderExists(appData + "\\KVB"));
-}
-
-TEST(FoldersOnWindows, WritableProbeLeavesNothingBehind) {
+TEST(SettingsFileOnWindows, TheFileStaysAnsiTextInAFolderNamedOutsideTheCodePage) {
     Win32Host host;
     TempFolder temp;
-    EXPECT_TRUE(host.FolderIsWritable(temp.Path()));
-    EXPECT_FALSE(host.FolderIsWritable(temp / "missing"));
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA((temp / "*.tmp").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE);
-    if (search != INVALID_HANDLE_VALUE) {
-        ::FindClose(search);
-    }
+    const std::wstring folder = Wide(temp.Path()) + FromUtf8("\\\xC5\x81ukasz");
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    Settings settings(host, folder + L"\\config.ini");
+    settings.Store("dossier", "C:\\Jos\xE9");
+    EXPECT_EQ(settings.Read("dossier", ""), "C:\\Jos\xE9");
+    const std::string shortFolder = ShortFormOf(host, folder).ansi.value();
+    EXPECT_EQ(ReadWholeFile(shortFolder + "\\config.ini"), "[config]\r\ndossier=C:\\Jos\xE9\r\n");
 }
 
-TEST(ClipboardOnWindows, TextRoundTrip) {
+TEST(FilesOnWindows, TheWriteProbeOpensWithoutChangingAndCreatesWhatIsMissing) {
+    Win32Host host;
+    TempFolder temp;
+    temp.WriteFile("config.ini", "[config]\r\noption=import\r\n");
+    EXPECT_TRUE(host.CanWriteFile(Wide(temp / "config.ini")));
+    EXPECT_EQ(ReadWholeFile(temp / "config.ini"), "[config]\r\noption=import\r\n");
+
+    EXPECT_TRUE(host.CanWriteFile(Wide(temp / "new.ini")));
+    EXPECT_TRUE(host.FileExists(Wide(temp / "new.ini")));
+    EXPECT_EQ(ReadWholeFile(temp / "new.ini"), "");
+
+    EXPECT_FALSE(host.CanWriteFile(Wide(temp / "missing folder\\config.ini")));
+}
+
+// The clipboard's Unicode text, read as a console or an editor reads it.
+std::optional<std::wstring> ClipboardUnicodeText() {
+    if (!::OpenClipboard(nullptr)) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
     Win32Host host;
     const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";
     ASSERT_TRUE(host.SetClipboardText(nullptr, text));
     EXPECT_EQ(host.ClipboardText(), text);
-    ASSERT_TRUE(host.SetClipboardText(nullptr, "second"));
-    EXPECT_EQ(host.ClipboardText(), "second");
+    EXPECT_EQ(ClipboardUnicodeText(), Wide(text));
+
+    // An e-acute of the code page arrives as U+00E9, whatever the keyboard language.
+    ASSERT_TRUE(host.SetClipboardText(nullptr, "C:\\Jos\xE9\\Mods"));
+    EXPECT_EQ(host.ClipboardText(), "C:\\Jos\xE9\\Mods");
+    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\Jos\u00E9\\Mods");
 }
 
 } // namespace

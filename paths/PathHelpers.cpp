@@ -1,4 +1,4 @@
-#include "toolkit/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 namespace kvb {
 
@@ -7,13 +7,13 @@ namespace {
 constexpr unsigned shortPathBufferLength = 260;
 } // namespace
 
-std::string ShortPath(Host& host, const std::string& path) {
+std::wstring ShortPath(Host& host, const std::wstring& path) {
     const ShortPathAnswer answer = host.QueryShortPath(path);
     if (answer.length == 0 || answer.length >= shortPathBufferLength) {
         return {};
     }
     // The buffer's text ends at its terminating zero.
-    return std::string(answer.text.c_str());
+    return std::wstring(answer.text.c_str());
 }
 
 std::string TrimTrailingSeparator(const std::string& text) {
@@ -33,16 +33,32 @@ std::string UpString(const std::string& text) {
     return upper;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const std::string::size_type lastSeparator = path.rfind('\\');
-    if (lastSeparator == std::string::npos) {
+std::wstring DirectoryOf(const std::wstring& path) {
+    const std::wstring::size_type lastSeparator = path.rfind(L'\\');
+    if (lastSeparator == std::wstring::npos) {
         return {};
     }
     return path.substr(0, lastSeparator + 1);
 }
 
-std::string ToolFolder(Host& host) {
-    return ShortPath(host, DirectoryOf(host.ExecutablePath()));
+ShortForm ShortFormOf(Host& host, const std::wstring& path) {
+    ShortForm form;
+    form.wide = ShortPath(host, path);
+    if (!form.wide.empty()) {
+        form.ansi = host.ToCodePage(form.wide);
+    }
+    return form;
+}
+
+std::optional<std::string> AnsiFormOf(Host& host, const std::wstring& path) {
+    if (auto asGiven = host.ToCodePage(path)) {
+        return asGiven;
+    }
+    return ShortFormOf(host, path).ansi;
+}
+
+std::optional<std::string> ToolFolder(Host& host) {
+    return ShortFormOf(host, DirectoryOf(host.ExecutablePath())).ansi;
 }
 
 } // namespace kvb
