@@ -18,8 +18,8 @@ int main() {
         // block ends, whether or not the block completed, before any error is shown.
         const auto splash = std::make_unique<kvb::TFrmSplash>(host);
         splash->Loaded();
-        splash->Show();
-        splash->FadeIn(100); // the fade, then the hold
+        // Copies the screen beneath, shows the splash, fades it in, then holds it.
+        splash->FadeIn(100);
         auto& main = application.CreateForm<kvb::TFrmMain>(host);
         main.SetAboutBox(application.CreateForm<kvb::TFrmAbout>(host));
     } catch (const std::exception& error) {

@@ -8,6 +8,8 @@
 #include "splash/Blend.h"
 #include "splash/Placement.h"
 
+#include <stdexcept>
+
 namespace kvb {
 
 namespace {
@@ -20,6 +22,8 @@ gui::FormOptions SplashFormOptions() {
     gui::FormOptions options;
     options.border = false;
     options.topMost = true;
+    // The splash places itself before it shows, where its screen copy was taken.
+    options.centerOnFirstShow = false;
     // Until the picture shows, the window shows whatever the screen had beneath it.
     options.eraseBackground = false;
     return options;
@@ -47,6 +51,11 @@ void TFrmSplash::FormCreate() {
 // Runs when the form shows: the window takes the picture's size, centred on the screen.
 void TFrmSplash::FormShow() {
     closed_ = false;
+    PlaceOnScreen();
+}
+
+// The fade calls this before it shows the window, so that it knows where to copy the screen.
+void TFrmSplash::PlaceOnScreen() {
     Splashimg.SetBounds(SplashBounds);
     SetClientSize({Splashimg.Bounds().width, Splashimg.Bounds().height});
     const gui::Rect window = ScreenRect();
@@ -63,6 +72,9 @@ void TFrmSplash::FormClose() {
 }
 
 void TFrmSplash::FadeIn(int steps) {
+    if (Visible()) {
+        throw std::logic_error("The splash copies the screen beneath it before it shows");
+    }
     // Without a finer timer the 2 ms pauses of the hold last a whole tick each.
     const TimerPeriod finerTimer(1);
     {
@@ -71,14 +83,18 @@ void TFrmSplash::FadeIn(int steps) {
             ~ReleaseOnExit() { splash.ReleaseWorkingPictures(); }
         } release{*this};
 
+        PlaceOnScreen();
         // The window's own pixels, which differ from the picture's above 96 DPI.
         const gui::Rect window = ScreenRect();
         originalImage_ = gui::StretchPicture(Splashimg.Picture(), window.width, window.height);
         screenShot_.emplace();
+        // While the window is hidden: on a composed desktop a shown window that has not yet
+        // painted is a blank surface of its own, and the copy would catch that.
         if (!host_.CaptureScreen(window.left, window.top, window.width, window.height,
                                  *screenShot_)) {
             screenShot_->Resize(window.width, window.height); // black: a fade from black
         }
+        Show();
         for (const std::uint8_t percent : FadePercents(steps)) {
             if (closed_) {
                 break;

@@ -19,8 +19,10 @@ public:
     void FormShow();
     void FormClose();
 
-    // Fades the picture in over a copy of the screen beneath the window in `steps` steps
-    // (each percentage drawn once), then holds it. Closing the form ends both early.
+    // Places the hidden window, copies the screen where it is about to stand, shows it, fades
+    // the picture in over that copy in `steps` steps (each percentage drawn once), then holds
+    // it. Closing the form ends both early. Throws std::logic_error when the window is
+    // already shown: the copy would catch the window itself.
     void FadeIn(int steps);
 
     // Raised after each frame of the fade is drawn, with the picture's share in percent.
@@ -29,6 +31,7 @@ public:
     int WorkingPictureReleases() const { return releases_; }
 
 private:
+    void PlaceOnScreen();
     void DrawFrame(std::uint8_t percent);
     void ReleaseWorkingPictures();
     void HoldSplash();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kvb {
@@ -23,19 +24,19 @@ constexpr Pixel SplashCorner{48, 20, 11};
 // What the pretended screen shows beneath the splash.
 constexpr Pixel Beneath{200, 100, 250};
 
-// Screen copies are one known colour and pauses are only counted, so a fade and its hold run
-// at once; a test can act at a chosen pause.
+// Screen copies are one known colour unless a test paints a pattern, and pauses are only
+// counted, so a fade and its hold run at once; a test can act at a chosen pause.
 class SplashHost : public test::RecordingHost {
 public:
     bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) override {
         captures.push_back({left, top, width, height});
+        if (onCapture) {
+            onCapture();
+        }
         into.Resize(width, height);
         for (int y = 0; y < height; ++y) {
-            std::uint8_t* row = into.Row(y);
             for (int x = 0; x < width; ++x) {
-                row[x * 3] = static_cast<std::uint8_t>(Beneath.blue);
-                row[x * 3 + 1] = static_cast<std::uint8_t>(Beneath.green);
-                row[x * 3 + 2] = static_cast<std::uint8_t>(Beneath.red);
+                SetPixel(into, x, y, beneath(x, y));
             }
         }
         return captureSucceeds;
@@ -48,6 +49,9 @@ public:
     }
 
     bool captureSucceeds = true;
+    // What the screen shows at x, y of the copied rectangle.
+    std::function<Pixel(int x, int y)> beneath = [](int, int) { return Beneath; };
+    std::function<void()> onCapture;
     std::function<void(std::size_t count)> onSleep;
     std::vector<gui::Rect> captures;
     std::vector<unsigned> sleeps;
@@ -56,10 +60,7 @@ public:
 // A splash as start-up makes it: outside CreateForm, so it never becomes the main form.
 struct SplashRig {
     SplashRig() : splash(host) { splash.Loaded(); }
-    void ShowAndFade(int steps) {
-        splash.Show();
-        splash.FadeIn(steps);
-    }
+    HWND Window() const { return static_cast<HWND>(splash.Handle()); }
     void PostClose() { ::PostMessageA(static_cast<HWND>(splash.Handle()), WM_CLOSE, 0, 0); }
 
     SplashHost host;
@@ -136,9 +137,81 @@ TEST_F(Splash, ShowsCentredOnTheScreenAndOnTop) {
 }
 
 TEST_F(Splash, FadeCopiesTheScreenBeneathTheWindowOnce) {
-    ShowAndFade(10);
+    splash.FadeIn(10);
     ASSERT_EQ(host.captures.size(), 1u);
     EXPECT_EQ(host.captures[0], splash.ScreenRect());
+}
+
+// On a composed desktop a shown window that has not painted yet copies as a blank surface of
+// its own, so the copy comes first, at the place the window is then shown.
+TEST_F(Splash, CopiesTheScreenWhereItWillStandBeforeItShows) {
+    std::vector<std::string> order;
+    bool visibleAtCopy = true;
+    host.onCapture = [&] {
+        order.push_back("copy");
+        visibleAtCopy = ::IsWindowVisible(Window()) != FALSE;
+    };
+    gui::Rect standsAtShow;
+    splash.OnShow = [&, formShow = splash.OnShow] {
+        order.push_back("show");
+        standsAtShow = splash.ScreenRect();
+        formShow();
+    };
+    splash.OnFrame = [&](int percent) {
+        if (percent == 1) {
+            order.push_back("first frame");
+        }
+    };
+    splash.FadeIn(100);
+
+    EXPECT_EQ(order, (std::vector<std::string>{"copy", "show", "first frame"}));
+    EXPECT_FALSE(visibleAtCopy);
+    ASSERT_EQ(host.captures.size(), 1u);
+    EXPECT_EQ(host.captures[0], standsAtShow);
+}
+
+TEST_F(Splash, AShownSplashRefusesToFadeRatherThanCopyItself) {
+    splash.Show();
+    EXPECT_THROW(splash.FadeIn(100), std::logic_error);
+    EXPECT_TRUE(host.captures.empty());
+    EXPECT_EQ(splash.WorkingPictureReleases(), 0);
+}
+
+TEST_F(Splash, FirstFrameIsTheCopiedScreenWithOnePercentOfThePicture) {
+    // Different in every row and column, so a copy shifted or turned over would show.
+    host.beneath = [](int x, int y) {
+        return Pixel{x % 256, (2 * y) % 256, (7 * x + 13 * y) % 256};
+    };
+    const Pixels24 original = splash.Splashimg.Picture();
+    Pixels24 firstFrame;
+    splash.OnFrame = [&](int percent) {
+        if (percent == 1) {
+            firstFrame = splash.Splashimg.Picture();
+        }
+    };
+    splash.FadeIn(100);
+
+    const gui::Rect window = splash.ScreenRect();
+    const Pixels24 picture = gui::StretchPicture(original, window.width, window.height);
+    ASSERT_EQ(firstFrame.width, window.width);
+    ASSERT_EQ(firstFrame.height, window.height);
+    const auto onePercent = [](int ofPicture, int ofScreen) {
+        return ofPicture * 1 / 100 + ofScreen * 99 / 100;
+    };
+    int wrong = 0;
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const Pixel screen = host.beneath(x, y);
+            const Pixel own = PixelAt(picture, x, y);
+            const Pixel expected{onePercent(own.blue, screen.blue),
+                                 onePercent(own.green, screen.green),
+                                 onePercent(own.red, screen.red)};
+            if (PixelAt(firstFrame, x, y) != expected && wrong++ == 0) {
+                ADD_FAILURE() << "first wrong pixel at x " << x << ", y " << y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SplashFade, DrawsEachPercentageOnce) {
@@ -156,7 +229,7 @@ TEST(SplashFade, DrawsEachPercentageOnce) {
         SplashRig rig;
         std::vector<int> frames;
         rig.splash.OnFrame = [&frames](int percent) { frames.push_back(percent); };
-        rig.ShowAndFade(c.steps);
+        rig.splash.FadeIn(c.steps);
         EXPECT_EQ(frames, c.expected);
     }
 }
@@ -169,7 +242,7 @@ TEST_F(Splash, EachFrameMixesTheScreenCopyIntoTheUntouchedPicture) {
         corners[percent] = PixelAt(splash.Splashimg.Picture(), 0, 0);
         visible[percent] = splash.Splashimg.Visible();
     };
-    ShowAndFade(100);
+    splash.FadeIn(100);
 
     // 1%: 48*1/100 + 200*99/100, 20*1/100 + 100*99/100, 11*1/100 + 250*99/100.
     EXPECT_EQ(corners[1], (Pixel{198, 99, 247}));
@@ -189,13 +262,13 @@ TEST_F(Splash, FailedScreenCopyFadesInFromBlack) {
     splash.OnFrame = [&](int percent) {
         corners[percent] = PixelAt(splash.Splashimg.Picture(), 0, 0);
     };
-    ShowAndFade(100);
+    splash.FadeIn(100);
     EXPECT_EQ(corners[50], (Pixel{24, 10, 5}));
     EXPECT_EQ(corners[100], SplashCorner);
 }
 
 TEST_F(Splash, HoldsForAThousandPausesOfTwoMilliseconds) {
-    ShowAndFade(100);
+    splash.FadeIn(100);
     EXPECT_EQ(host.sleeps, std::vector<unsigned>(1000, 2));
     EXPECT_EQ(splash.WorkingPictureReleases(), 1);
     EXPECT_TRUE(splash.Visible());
@@ -238,7 +311,6 @@ TEST(SplashFade, ClosingEarlyReleasesTheWorkingPicturesOnceAndEndsTheSplash) {
             formClose();
             releasedOnClose = rig.splash.WorkingPictureReleases();
         };
-        rig.splash.Show();
         if (c.beforeFade) {
             rig.PostClose();
         }
@@ -253,7 +325,7 @@ TEST(SplashFade, ClosingEarlyReleasesTheWorkingPicturesOnceAndEndsTheSplash) {
 }
 
 TEST_F(Splash, ClosingAfterTheFadeReleasesNothingMore) {
-    ShowAndFade(20);
+    splash.FadeIn(20);
     splash.Close();
     EXPECT_EQ(splash.WorkingPictureReleases(), 1);
     EXPECT_FALSE(splash.Visible());
