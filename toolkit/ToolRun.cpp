@@ -50,6 +50,9 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         return;
     }
     WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
+    // Focused before the end message opens, so closing the message gives the focus back to
+    // it, as the system does for the control that had it.
+    view.FocusStart();
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
         Say(host, view,
@@ -57,7 +60,6 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     } else {
         Say(host, view, operation.success);
     }
-    view.FocusStart();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/e2e/KvbSession.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 namespace kvb::e2e {
 
@@ -17,11 +18,11 @@ void KvbTest::AddToolkit() {
     install.CopyIn(KVB_FIXTURES_DIR "\\dunq_stream.exe", "dunq_stream.exe");
 }
 
-bool KvbTest::Start() {
-    if (!ReadFile(install.FilePath("KVB.exe"))) {
+bool KvbTest::Start(const std::string& exePath) {
+    if (exePath.empty() && !ReadFile(install.FilePath("KVB.exe"))) {
         install.CopyIn(KVB_EXE, "KVB.exe");
     }
-    kvb.emplace(Process::Start(install.FilePath("KVB.exe")));
+    kvb.emplace(Process::Start(exePath.empty() ? install.FilePath("KVB.exe") : exePath));
     main = WaitForWindow(kvb->Id(), "FrmMain", 20000);
     return main != nullptr;
 }
@@ -45,10 +46,31 @@ std::optional<std::string> KvbTest::NextMessage(unsigned timeoutMs) {
     return box->text;
 }
 
+std::string KvbTest::AppDataConfigPath() {
+    char folder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+        return {};
+    }
+    return std::string(folder) + "\\KVB\\config.ini";
+}
+
 std::string KvbTest::ShortForm(const std::string& path) {
     char buffer[MAX_PATH] = {};
     const DWORD length = ::GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
     return length && length < MAX_PATH ? std::string(buffer, length) : std::string();
+}
+
+std::string KvbTest::ShortForm(const std::wstring& path) {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = ::GetShortPathNameW(path.c_str(), buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return {};
+    }
+    char ansi[MAX_PATH * 2] = {};
+    BOOL usedDefault = FALSE;
+    const int converted = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, buffer, -1, ansi,
+                                                sizeof ansi, nullptr, &usedDefault);
+    return converted > 0 && !usedDefault ? std::string(ansi) : std::string();
 }
 
 } // namespace kvb::e2e

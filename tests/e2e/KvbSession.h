@@ -19,8 +19,9 @@ protected:
     // config.ini beside KVB.exe with exactly these bytes.
     void WriteConfig(const std::string& bytes) { install.MakeFile("config.ini", bytes); }
     std::string Config() const { return ReadFile(install.FilePath("config.ini")).value_or(""); }
-    // Starts KVB.exe and waits for its main window; false when it never came.
-    bool Start();
+    // Starts KVB.exe (the one in the install folder unless another is named) and waits for
+    // its main window; false when it never came.
+    bool Start(const std::string& exePath = {});
     // Quits through the button and waits for the process to end.
     bool Quit();
 
@@ -31,8 +32,12 @@ protected:
     // The next message box of KVB, its text, answered with OK; nothing when none came.
     std::optional<std::string> NextMessage(unsigned timeoutMs = DefaultTimeoutMs);
 
+    // config.ini in the user's application-data folder, where a read-only install keeps it.
+    static std::string AppDataConfigPath();
+
     // The short form of a path as KVB sees it.
     static std::string ShortForm(const std::string& path);
+    static std::string ShortForm(const std::wstring& path);
 
     Install install = Install::Fresh();
     std::optional<Process> kvb;

@@ -211,6 +211,68 @@ TEST_F(ToolkitFromOutside, DebugPutsTheLineOnTheClipboardTwiceTheSame) {
     }
 }
 
+TEST_F(ToolkitFromOutside, AFolderNamedOutsideTheCodePageArrivesAsItsShortForm) {
+    install.MakeFolder("work");
+    // U+0141, not in the Western code page: the ANSI calls would make it a '?'.
+    const std::wstring gameFolder =
+        std::wstring(install.Path().begin(), install.Path().end()) + L"\\\u0141ukasz game";
+    ASSERT_TRUE(::CreateDirectoryW(gameFolder.c_str(), nullptr));
+    const std::string gameShort = ShortForm(gameFolder);
+    ASSERT_FALSE(gameShort.empty());
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TypeWideText(Control("TxtDossZRK"), gameFolder));
+    ASSERT_TRUE(ClickControl("OptEXTRACT"));
+    ASSERT_TRUE(TypeText(Control("TxtDoss"), ShortForm(install.FilePath("work")), Typing::Replace));
+    ASSERT_TRUE(ClickControl("OptSFX"));
+    ASSERT_TRUE(SelectListItem(Control("LstFiles"), 1));
+    ASSERT_TRUE(ClickControl("CmdStart"));
+    EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
+    const auto records = Records("dunq_sfx.exe");
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_GE(records[0].args.size(), 2u);
+    EXPECT_EQ(records[0].args[1], gameShort + "\\audio\\SFX\\GENRL") << records[0].raw;
+    ASSERT_TRUE(Quit());
+    EXPECT_NE(Config().find("dossier=" + gameShort + "\r\n"), std::string::npos) << Config();
+}
+
+TEST_F(ToolkitFromOutside, AfterARunEnterStartsTheNext) {
+    Choose("game", "work", false, true, 1);
+    ASSERT_TRUE(ClickControl("CmdStart"));
+    EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
+    ASSERT_TRUE(WaitUntil([&] { return FocusedControl(main) == Control("CmdStart"); }))
+        << "the focus is on " << ControlName(FocusedControl(main));
+    ASSERT_TRUE(PressKey(main, VK_RETURN));
+    EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
+    EXPECT_EQ(Records("dunq_sfx.exe").size(), 2u);
+}
+
+TEST_F(ToolkitFromOutside, ASavedGameFolderMissingAtStartIsKeptAndRefusedByName) {
+    install.MakeFolder("work");
+    const std::string gone = install.FilePath("unplugged\\ZRK Velmora");
+    const std::string config = "[config]\r\ndossier=" + gone +
+                               "\r\ndossexportimport=" + ShortForm(install.FilePath("work")) +
+                               "\r\noption=extract\r\nmethod=sfx\r\n";
+    WriteConfig(config);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ControlText("TxtDossZRK"), gone);
+    EXPECT_EQ(Config(), config);
+    ASSERT_TRUE(SelectListItem(Control("LstFiles"), 1));
+    const std::string refusal = "The game folder " + gone + " does not exist: choose it in step 1.";
+    ASSERT_TRUE(ClickControl("CmdStart"));
+    EXPECT_EQ(NextMessage(), refusal);
+    ASSERT_TRUE(SetClipboardText("before"));
+    ASSERT_TRUE(ClickControl("CmdDebug"));
+    EXPECT_EQ(NextMessage(), refusal);
+    EXPECT_TRUE(WaitUntil([] { return !FindProcesses("cmd.exe").empty(); }))
+        << "the command prompt still opens";
+    KillDescendants(kvb->Id());
+    EXPECT_EQ(ClipboardText(), "before");
+    EXPECT_TRUE(Records("dunq_sfx.exe").empty());
+    EXPECT_EQ(ControlText("CmdStart"), "Extract");
+    ASSERT_TRUE(Quit());
+    EXPECT_EQ(Config(), config);
+}
+
 TEST_F(ToolkitFromOutside, NoBankSelectedAsksForOne) {
     Choose("game", "work", false, true, -1);
     ASSERT_TRUE(SetFocusTo(Control("LstFiles")));

@@ -263,6 +263,92 @@ TEST_F(ToolRun, NoBankSelectedAsksForOneAndStartsNothing) {
     EXPECT_TRUE(TestHost().FolderExists(Wide(work / "new")));
 }
 
+struct RefusalCase {
+    const char* name;
+    bool debug;
+    bool import;
+    // The field texts the user left, from the test's folders.
+    std::function<std::string(const TempFolder& game)> gameText;
+    std::function<std::string(const TempFolder& work)> workText;
+    std::function<std::string(const std::string& game, const std::string& work)> message;
+};
+
+std::string AGame(const TempFolder& game) {
+    return game.Path();
+}
+std::string AWork(const TempFolder& work) {
+    return work.Path();
+}
+
+const RefusalCase RefusalCases[] = {
+    {"StartExtractNoGameFolder", false, false, [](auto&) { return std::string(); }, AWork,
+     [](auto, auto) { return std::string("No game folder is chosen: choose it in step 1."); }},
+    {"StartImportMissingGameFolder", false, true, [](auto& g) { return g / "gone"; }, AWork,
+     [](auto g, auto) { return "The game folder " + g + " does not exist: choose it in step 1."; }},
+    {"DebugExtractMissingGameFolder", true, false, [](auto& g) { return g / "gone"; }, AWork,
+     [](auto g, auto) { return "The game folder " + g + " does not exist: choose it in step 1."; }},
+    {"DebugImportNoGameFolder", true, true, [](auto&) { return std::string(); }, AWork,
+     [](auto, auto) { return std::string("No game folder is chosen: choose it in step 1."); }},
+    // A work folder whose parent is missing cannot be made.
+    {"StartExtractWorkFolderNotMade", false, false, AGame, [](auto& w) { return w / "a\\b"; },
+     [](auto, auto w) { return "The work folder " + w + " does not exist: choose it in step 3."; }},
+    {"DebugImportWorkFolderNotMade", true, true, AGame, [](auto& w) { return w / "a\\b"; },
+     [](auto, auto w) { return "The work folder " + w + " does not exist: choose it in step 3."; }},
+};
+
+class Refusals : public ToolRun, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, AFolderThatIsNotThereStartsAndCopiesNothing) {
+    const RefusalCase& c = GetParam();
+    work.MakeFolder(c.import ? "SFX\\GENRL" : "SFX");
+    TFrmMain& form = Choose(c.import, true, 1);
+    const std::string gameText = c.gameText(game);
+    const std::string workText = c.workText(work);
+    FocusOn(form.CmdAbout); // no field exit turns the texts short first
+    form.TxtDossZRK.SetText(gameText);
+    form.TxtDoss.SetText(workText);
+    TestHost().SetClipboardText(nullptr, "before");
+
+    Click(c.debug ? form.CmdDebug : form.CmdStart);
+
+    EXPECT_EQ(TestHost().messages, std::vector<std::string>{Title + c.message(gameText, workText)});
+    EXPECT_TRUE(Records("dunq_sfx.exe").empty());
+    EXPECT_EQ(TestHost().ClipboardText(), "before");
+    EXPECT_EQ(form.ActionState(), c.import ? "Import" : "Extract");
+    EXPECT_TRUE(form.CmdStart.Enabled());
+    if (c.debug) {
+        ASSERT_EQ(TestHost().shellCalls.size(), 1u);
+        EXPECT_EQ(TestHost().shellCalls[0].file, L"CMD"); // the prompt still opens, last
+    } else {
+        EXPECT_TRUE(TestHost().shellCalls.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingFolders, Refusals, ::testing::ValuesIn(RefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolRun, TheKeyboardStaysUsableThroughARun) {
+    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(1000));
+    TFrmMain& form = Choose(false, true, 1);
+    FocusOn(form.CmdStart);
+    bool startFocusedWhileBusy = true;
+    bool someControlFocused = false;
+    DuringWait during(300, [&] {
+        // The toolkit's console may have taken the activation: come back, as a user would.
+        ::SetForegroundWindow(static_cast<HWND>(form.Handle()));
+        startFocusedWhileBusy = form.CmdStart.Focused();
+        someControlFocused = FindFocused(form) != &form;
+    });
+    Click(form.CmdStart);
+    EXPECT_FALSE(startFocusedWhileBusy);
+    EXPECT_TRUE(someControlFocused);
+    EXPECT_TRUE(form.CmdStart.Focused()) << "after the end message";
+
+    // Enter on the focused start button runs the next operation.
+    PressKey(form.CmdStart, VK_RETURN);
+    EXPECT_EQ(Records("dunq_sfx.exe").size(), 2u);
+}
+
 TEST_F(ToolRun, DebugCopiesTheLineThenOpensThePrompt) {
     TFrmMain& form = Choose(false, true, 1);
     const std::string line = ToolFolderShort() + "dunq_sfx.exe -e " + G() + "\\audio\\SFX\\GENRL " +

@@ -338,6 +338,55 @@ TEST_P(Restart, BringsBackTheStepsReached) {
 INSTANTIATE_TEST_SUITE_P(ConfigFiles, Restart, ::testing::ValuesIn(RestartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SavedGameFolderCase {
+    const char* name;
+    std::function<std::string(const TempFolder& game)> saved;
+};
+
+// A drive not plugged in, a share not mounted, a name too long for a short form: the field
+// shows the folder and the file keeps it, for the next start.
+const SavedGameFolderCase SavedGameFolderCases[] = {
+    {"Present", [](const TempFolder& game) { return ShortOf(game.Path()); }},
+    {"MissingForNow", [](const TempFolder& game) { return game / "unplugged drive"; }},
+    {"OverTheShortFormLimit",
+     [](const TempFolder& game) { return game.Path() + "\\" + std::string(270, 'x'); }},
+};
+
+class SavedGameFolder : public MainFormTest,
+                        public ::testing::WithParamInterface<SavedGameFolderCase> {};
+
+TEST_P(SavedGameFolder, SurvivesTwoRestarts) {
+    TempFolder game("kvb game folder");
+    const std::string saved = GetParam().saved(game);
+    const std::string config = "[config]\r\ndossier=" + saved + "\r\n";
+    for (int start = 0; start < 2; ++start) {
+        TFrmMain& form = Start(start == 0 ? std::optional<std::string>(config) : std::nullopt);
+        EXPECT_EQ(form.TxtDossZRK.Text(), saved);
+        EXPECT_TRUE(form.GP2.Visible());
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), saved);
+        gui::Application::Instance().DestroyForms(); // the close box
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restart, SavedGameFolder, ::testing::ValuesIn(SavedGameFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Wizard, TypingAGameFolderStoresOnlyFoldersThatExist) {
+    TempFolder game("kvb game folder");
+    TempFolder other("kvb other game");
+    const std::string saved = ShortOf(game.Path());
+    TFrmMain& form = Start("[config]\r\ndossier=" + saved + "\r\n");
+    FocusOn(form.TxtDossZRK);
+    for (char c : std::string("typo")) {
+        Type(form.TxtDossZRK, std::string(1, c));
+        ASSERT_EQ(StoredValue(ConfigBytes(), "dossier"), saved) << form.TxtDossZRK.Text();
+    }
+    form.TxtDossZRK.SetText(other.Path());
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path()));
+    form.TxtDossZRK.SetText("");
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path()));
+}
+
 TEST_F(Wizard, RestartStoresTheRestoredChoicesAgain) {
     Start("[config]\r\ndossexportimport=C:\\\r\nmethod=stream\r\noption=import\r\n");
     EXPECT_EQ(ConfigBytes(),

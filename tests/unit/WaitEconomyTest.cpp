@@ -112,15 +112,17 @@ private:
 class CountingView : public ToolView {
 public:
     WindowRef Owner() override { return nullptr; }
-    std::string GameFolderText() override { return {}; }
-    std::string WorkFolderText() override { return {}; }
+    std::wstring GameFolderText() override { return {}; }
+    std::wstring WorkFolderText() override { return {}; }
     bool SfxChecked() override { return true; }
     std::optional<std::string> SelectedBank() override { return std::nullopt; }
     std::string ActionState() override { return state; }
     void SetActionState(const std::string& text) override { state = text; }
     void SetStartEnabled(bool enabled) override { startEnabled = enabled; }
+    void MoveFocusOffStart() override {}
+    void FocusStart() override {}
     void ProcessMessages() override { ++pumps; }
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::wstring&) override {}
 
     std::string state = "Extract";
     bool startEnabled = true;

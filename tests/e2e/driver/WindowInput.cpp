@@ -179,6 +179,20 @@ bool TypeText(HWND edit, const std::string& text, Typing typing) {
     return true;
 }
 
+bool TypeWideText(HWND edit, const std::wstring& text) {
+    if (!SetFocusTo(edit)) {
+        return false;
+    }
+    const LRESULT end = Query(edit, WM_GETTEXTLENGTH);
+    Query(edit, EM_SETSEL, end, end);
+    for (const wchar_t c : text) {
+        if (!::SendNotifyMessageW(edit, WM_CHAR, c, 1) || !RoundTrip(edit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PressKey(HWND window, UINT virtualKey, Modifier modifier) {
     // Asked again for the release: the press may have moved the focus, as Tab does.
     const auto focused = [window] {

@@ -19,6 +19,9 @@ bool SelectListItem(HWND list, int index);
 // Focuses the edit, puts the caret at its end (Append) or selects all of it (Replace), then
 // types each character; replacing with "" erases the text with Backspace.
 bool TypeText(HWND edit, const std::string& text, Typing typing = Typing::Append);
+// The same through the wide API, one UTF-16 unit a character, as a keyboard of any language
+// types it: letters outside the ANSI code page arrive whole at a Unicode edit.
+bool TypeWideText(HWND edit, const std::wstring& text);
 // A key press in the thread of `window`, through that thread's message loop, so dialog
 // navigation (Tab, Shift+Tab, arrows) happens. It goes to the control with the focus, as a
 // keyboard's would.
