@@ -57,6 +57,8 @@ struct OperationCase {
     // The arguments the toolkit must see, argv[1] onwards.
     std::function<std::vector<std::string>(const std::string& g, const std::string& w)> args;
     const char* message;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const OperationCase Operations[] = {

@@ -35,6 +35,8 @@ struct ChainCase {
     std::optional<std::string> stored;     // dossier afterwards; none: not stored
     std::string gameArgument;              // G as the toolkit gets it, quoted where needed
     std::string refusal;                   // UTF-8; empty: the toolkit runs
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const ChainCase ChainCases[] = {

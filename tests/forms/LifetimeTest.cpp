@@ -9,6 +9,8 @@ namespace {
 struct WayOutCase {
     const char* actionState;
     bool ends;
+    // CTest's list and a failure name the caption, not its bytes.
+    friend void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.actionState; }
 };
 
 class WaysOut : public MainFormTest, public ::testing::WithParamInterface<WayOutCase> {};

@@ -109,6 +109,8 @@ struct OperationCase {
     const char* bankFolder; // made in the work folder first, for an import
     std::function<std::string(const std::string& g, const std::string& w)> arguments;
     const char* message;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const OperationCase OperationCases[] = {
@@ -271,6 +273,8 @@ struct RefusalCase {
     std::function<std::string(const TempFolder& game)> gameText;
     std::function<std::string(const TempFolder& work)> workText;
     std::function<std::string(const std::string& game, const std::string& work)> message;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::string AGame(const TempFolder& game) {

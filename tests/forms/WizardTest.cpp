@@ -45,6 +45,8 @@ struct EffectCase {
     const char* actionState;
     const char* storedKey; // nullptr: this event stores nothing of its own
     const char* storedValue;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 void Nothing(TFrmMain&) {}
@@ -303,6 +305,8 @@ struct RestartCase {
     Visibility visible;
     const char* actionState;
     int banks;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const RestartCase RestartCases[] = {
@@ -341,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(ConfigFiles, Restart, ::testing::ValuesIn(RestartCases)
 struct SavedGameFolderCase {
     const char* name;
     std::function<std::string(const TempFolder& game)> saved;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const SavedGameFolderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // A drive not plugged in, a share not mounted, a name too long for a short form: the field

@@ -44,6 +44,8 @@ struct Case {
     bool appDataKnown;
     const wchar_t* expected;
     bool probesBeside; // the probe may create the file: it must not run when AppData wins
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 const Case Cases[] = {
