@@ -184,20 +184,19 @@ void Control::ApplyFont() {
     }
     if (font_ || !parent_) {
         const FontSpec& wanted = Font();
-        fontObject_ =
-            OwnGdiObject(CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi()));
+        fontObject_ = CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi());
     }
     Control* owner = this;
     while (!owner->fontObject_ && owner->parent_) {
         owner = owner->parent_;
     }
-    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.get()),
+    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.Get()),
                    TRUE);
 }
 
 void Control::SetBackgroundColor(Color color) {
     backgroundColor_ = color;
-    backgroundBrush_ = OwnGdiObject(::CreateSolidBrush(color));
+    backgroundBrush_ = CreateBrush(color);
     if (handle_) {
         ::InvalidateRect(H(handle_), nullptr, TRUE);
     }
@@ -260,7 +259,7 @@ const Control* Control::WithBackground() const {
 
 void* Control::BackgroundBrush() const {
     const Control* colored = WithBackground();
-    return colored ? colored->backgroundBrush_.get() : ::GetSysColorBrush(COLOR_BTNFACE);
+    return colored ? colored->backgroundBrush_.Get() : ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 std::intptr_t Control::ControlColor(void* dc) {

@@ -1,10 +1,10 @@
 #pragma once
 // The base of every window the library makes: a named Win32 window with a 96-DPI
 // rectangle, scaled by the DPI of the form it sits on.
+#include "gui/GdiOwner.h"
 #include "gui/Types.h"
 #include "host/HostTypes.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,10 +102,10 @@ private:
     bool subclassed_ = false;
     std::vector<Control*> children_;
     std::optional<FontSpec> font_;
-    std::shared_ptr<void> fontObject_;
+    FontOwner fontObject_;
     std::optional<Color> textColor_;
     std::optional<Color> backgroundColor_;
-    std::shared_ptr<void> backgroundBrush_;
+    BrushOwner backgroundBrush_;
     Cursor cursor_ = Cursor::Default;
     std::uint16_t nameAtom_ = 0;
 };
