@@ -27,24 +27,26 @@ WindowRef Application::Handle() const {
     return mainForm_ ? mainForm_->Handle() : nullptr;
 }
 
+// The loop is Unicode, so that a character outside the code page reaches a Unicode window
+// whole; the system converts what it hands to an ANSI window.
 void Application::Dispatch(void* message) {
     MSG& msg = *static_cast<MSG*>(message);
     HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms_) {
         if (form->Handle() == root) {
-            if (::IsDialogMessageA(root, &msg)) {
+            if (::IsDialogMessageW(root, &msg)) {
                 return;
             }
             break;
         }
     }
     ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
+    ::DispatchMessageW(&msg);
 }
 
 bool Application::WaitAndDispatch() {
     MSG msg;
-    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
         terminated_ = true;
         return false;
@@ -55,7 +57,7 @@ bool Application::WaitAndDispatch() {
 
 void Application::ProcessMessages() {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             terminated_ = true;
             break;
@@ -89,7 +91,7 @@ void Application::DestroyForms() {
     }
     mainForm_ = nullptr;
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
     terminated_ = false;
 }

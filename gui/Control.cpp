@@ -1,6 +1,7 @@
 #include "gui/Control.h"
 
 #include "gui/Application.h"
+#include "gui/CodePage.h"
 #include "gui/Dpi.h"
 #include "gui/Form.h"
 #include "gui/Gdi.h"
@@ -21,6 +22,24 @@ constexpr UINT_PTR SubclassId = 1;
 
 HWND H(WindowRef ref) {
     return static_cast<HWND>(ref);
+}
+
+// The code page's byte for a character, or its replacement when it has no single byte for it.
+char AnsiKey(wchar_t character) {
+    char bytes[2] = {};
+    BOOL replaced = FALSE;
+    const int length = ::WideCharToMultiByte(
+        CP_ACP, 0, &character, 1, bytes, static_cast<int>(std::size(bytes)), nullptr, &replaced);
+    if (length == 1 && !replaced) {
+        return bytes[0];
+    }
+    CPINFO info = {};
+    return ::GetCPInfo(CP_ACP, &info) ? static_cast<char>(info.DefaultChar[0]) : '?';
+}
+
+wchar_t WideKey(char key) {
+    wchar_t character = 0;
+    return ::MultiByteToWideChar(CP_ACP, 0, &key, 1, &character, 1) == 1 ? character : L'?';
 }
 
 int NextControlId() {
@@ -101,12 +120,20 @@ int Control::Dpi() const {
 
 void Control::CreateChild(const Style& style, const std::string& text) {
     const int dpi = Dpi();
-    HWND window = ::CreateWindowExA(style.exStyle, style.className, text.c_str(),
-                                    style.style | WS_CHILD, Scale(bounds_.left, dpi),
-                                    Scale(bounds_.top, dpi), Scale(bounds_.width, dpi),
-                                    Scale(bounds_.height, dpi), H(parent_->Handle()),
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
-                                    ::GetModuleHandleA(nullptr), nullptr);
+    const int left = Scale(bounds_.left, dpi);
+    const int top = Scale(bounds_.top, dpi);
+    const int width = Scale(bounds_.width, dpi);
+    const int height = Scale(bounds_.height, dpi);
+    HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId()));
+    HWND parent = H(parent_->Handle());
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    const DWORD windowStyle = style.style | WS_CHILD;
+    HWND window = style.unicode
+                      ? ::CreateWindowExW(style.exStyle, WideFromAnsi(style.className).c_str(),
+                                          WideFromAnsi(text).c_str(), windowStyle, left, top, width,
+                                          height, parent, id, instance, nullptr)
+                      : ::CreateWindowExA(style.exStyle, style.className, text.c_str(), windowStyle,
+                                          left, top, width, height, parent, id, instance, nullptr);
     if (!window) {
         throw std::runtime_error("Cannot create the control " + name_);
     }
@@ -134,7 +161,9 @@ std::string Control::Text() const {
 }
 
 void Control::SetText(const std::string& text) {
-    if (Text() != text) {
+    // Compared whole: a field holding a letter the code page lacks differs from its ANSI
+    // reading, which would otherwise look equal.
+    if (WideText() != WideFromAnsi(text)) {
         ::SetWindowTextA(H(handle_), text.c_str());
     }
 }
@@ -198,20 +227,19 @@ void Control::ApplyFont() {
     }
     if (font_ || !parent_) {
         const FontSpec& wanted = Font();
-        fontObject_ =
-            OwnGdiObject(CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi()));
+        fontObject_ = CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi());
     }
     Control* owner = this;
     while (!owner->fontObject_ && owner->parent_) {
         owner = owner->parent_;
     }
-    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.get()),
+    ::SendMessageA(H(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(owner->fontObject_.Get()),
                    TRUE);
 }
 
 void Control::SetBackgroundColor(Color color) {
     backgroundColor_ = color;
-    backgroundBrush_ = OwnGdiObject(::CreateSolidBrush(color));
+    backgroundBrush_ = CreateBrush(color);
     if (handle_) {
         ::InvalidateRect(H(handle_), nullptr, TRUE);
     }
@@ -274,7 +302,7 @@ const Control* Control::WithBackground() const {
 
 void* Control::BackgroundBrush() const {
     const Control* colored = WithBackground();
-    return colored ? colored->backgroundBrush_.get() : ::GetSysColorBrush(COLOR_BTNFACE);
+    return colored ? colored->backgroundBrush_.Get() : ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 std::intptr_t Control::ControlColor(void* dc) {
@@ -307,9 +335,20 @@ bool Control::HandleKeyPress(const KeyPressEvent& event, unsigned message, std::
     if (message != WM_CHAR || !event) {
         return false;
     }
-    char key = static_cast<char>(wParam);
+    // A Unicode window (a subclassed one too) gets the character as UTF-16.
+    const bool wide = ::IsWindowUnicode(H(handle_)) != FALSE;
+    const char pressed = wide ? AnsiKey(static_cast<wchar_t>(wParam)) : static_cast<char>(wParam);
+    char key = pressed;
     Raise(event, key);
-    result = key == 0 ? 0 : DefaultMessage(message, static_cast<unsigned char>(key), lParam);
+    if (key == 0) {
+        result = 0;
+    } else if (key == pressed) {
+        result = DefaultMessage(message, wParam, lParam);
+    } else {
+        const std::uintptr_t changed =
+            wide ? static_cast<std::uintptr_t>(WideKey(key)) : static_cast<unsigned char>(key);
+        result = DefaultMessage(message, changed, lParam);
+    }
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The base of every window the library makes: a named Win32 window with a 96-DPI
 // rectangle, scaled by the DPI of the form it sits on.
+#include "gui/GdiOwner.h"
 #include "gui/Types.h"
 #include "host/HostTypes.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,11 +25,12 @@ public:
     const std::vector<Control*>& Children() const { return children_; }
     Form& OwnerForm();
 
+    // The text in the ANSI code page: a letter the code page lacks reads as its replacement.
     std::string Text() const;
     void SetText(const std::string& text); // changes only when the text differs
-    // The text with every letter, also those the ANSI code page lacks.
+    // The text whole, whatever the code page holds.
     std::wstring WideText() const;
-    void SetText(const std::wstring& text);
+    void SetText(const std::wstring& text); // changes only when the text differs
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -56,6 +57,7 @@ protected:
         const char* className;
         unsigned long style;
         unsigned long exStyle;
+        bool unicode = false; // a Unicode window holds any text typed or pasted into it
     };
     Control(Control* parent, std::string name, Rect bounds, int tabOrder);
 
@@ -83,7 +85,9 @@ protected:
     void* BackgroundBrush() const;
 
     std::intptr_t DefaultMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-    // WM_CHAR through a key-press event, which may swallow the key by setting it to 0.
+    // WM_CHAR through a key-press event, which may swallow the key by setting it to 0. The
+    // event sees the key as a byte of the code page (its replacement for a letter the code page
+    // lacks); a key the event leaves alone goes on whole.
     bool HandleKeyPress(const KeyPressEvent& event, unsigned message, std::uintptr_t wParam,
                         std::intptr_t lParam, std::intptr_t& result);
 
@@ -105,10 +109,10 @@ private:
     bool subclassed_ = false;
     std::vector<Control*> children_;
     std::optional<FontSpec> font_;
-    std::shared_ptr<void> fontObject_;
+    FontOwner fontObject_;
     std::optional<Color> textColor_;
     std::optional<Color> backgroundColor_;
-    std::shared_ptr<void> backgroundBrush_;
+    BrushOwner backgroundBrush_;
     Cursor cursor_ = Cursor::Default;
     std::uint16_t nameAtom_ = 0;
 };

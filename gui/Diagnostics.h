@@ -1,5 +1,5 @@
 #pragma once
-// Counts the GDI objects the library holds, since some systems' own counters are stubs.
+// Counts the GDI objects and icons the library holds, since some systems' own counters are stubs.
 namespace kvb::gui {
 
 int LiveGdiObjects();

@@ -3,10 +3,12 @@
 
 namespace kvb::gui {
 
+// A one-line field; a Unicode window, so that it holds any text (read it with WideText).
 class Edit : public Control {
 public:
     Edit(Control& parent, std::string name, Rect bounds, int tabOrder);
     Event OnChange; // every change of the text, typed or set
+    Event OnEnter;  // the field got the focus
     Event OnExit;   // the focus moved to another control of the form
     KeyPressEvent OnKeyPress;
 

@@ -32,13 +32,9 @@ DWORD ExStyleFor(const FormOptions& options) {
     return exStyle;
 }
 
-std::shared_ptr<void> LoadIconSized(int resource, int size) {
-    HANDLE icon = ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource), IMAGE_ICON,
-                               size, size, 0);
-    if (!icon) {
-        return nullptr;
-    }
-    return std::shared_ptr<void>(icon, [](void* i) { ::DestroyIcon(static_cast<HICON>(i)); });
+IconOwner LoadIconSized(int resource, int size) {
+    return IconOwner(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource),
+                                  IMAGE_ICON, size, size, 0));
 }
 
 } // namespace
@@ -100,8 +96,8 @@ Form::Form(std::string name, const std::string& caption, Size clientSize, FormOp
     if (options_.iconResource) {
         bigIcon_ = LoadIconSized(options_.iconResource, Scale(32, dpi_));
         smallIcon_ = LoadIconSized(options_.iconResource, Scale(16, dpi_));
-        ::SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-        ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+        ::SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+        ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     }
     Resize();
 }
@@ -288,7 +284,7 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
         {
             RECT client = {};
             ::GetClientRect(H(Handle()), &client);
-            HBRUSH brush = backgroundBrush_ ? static_cast<HBRUSH>(backgroundBrush_.get())
+            HBRUSH brush = backgroundBrush_ ? static_cast<HBRUSH>(backgroundBrush_.Get())
                                             : ::GetSysColorBrush(COLOR_BTNFACE);
             ::FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
         }

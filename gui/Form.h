@@ -77,8 +77,8 @@ private:
     bool closeRequested_ = false;
     WindowRef tooltip_ = nullptr;
     WindowRef lastFocus_ = nullptr;
-    std::shared_ptr<void> smallIcon_;
-    std::shared_ptr<void> bigIcon_;
+    IconOwner smallIcon_;
+    IconOwner bigIcon_;
     std::vector<std::unique_ptr<Control>> owned_;
 };
 

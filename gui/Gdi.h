@@ -1,14 +1,13 @@
 #pragma once
-// GDI objects owned by the library, counted while alive.
-#include <windows.h>
+// Making the GDI objects the library owns.
+#include "gui/GdiOwner.h"
+#include "gui/Types.h"
 
-#include <memory>
+#include <windows.h>
 
 namespace kvb::gui {
 
-// Takes ownership of a GDI object; it is deleted with the last reference.
-std::shared_ptr<void> OwnGdiObject(HGDIOBJ object);
-
-HFONT CreateScaledFont(const char* face, int heightAt96, bool bold, int dpi);
+FontOwner CreateScaledFont(const char* face, int heightAt96, bool bold, int dpi);
+BrushOwner CreateBrush(Color color);
 
 } // namespace kvb::gui

@@ -116,18 +116,17 @@ Pixels24 Decode(const void* bytes, DWORD size, int id) {
 } // namespace
 
 Pixels24 LoadBitmapResource(int id) {
-    const std::shared_ptr<void> bitmap =
-        OwnGdiObject(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_BITMAP,
-                                  0, 0, LR_CREATEDIBSECTION));
+    const BitmapOwner bitmap(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
+                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     BITMAP header = {};
-    if (!bitmap || !::GetObjectA(bitmap.get(), sizeof(header), &header)) {
+    if (!bitmap || !::GetObjectA(bitmap.Get(), sizeof(header), &header)) {
         throw std::runtime_error("No bitmap in " + ResourceName(id));
     }
     Pixels24 pixels;
     pixels.Resize(header.bmWidth, header.bmHeight < 0 ? -header.bmHeight : header.bmHeight);
     BITMAPINFO info = Info24(pixels.width, pixels.height);
     const WindowDC screen(nullptr);
-    if (::GetDIBits(screen.Get(), static_cast<HBITMAP>(bitmap.get()), 0,
+    if (::GetDIBits(screen.Get(), static_cast<HBITMAP>(bitmap.Get()), 0,
                     static_cast<UINT>(pixels.height), pixels.bytes.data(), &info,
                     DIB_RGB_COLORS) != pixels.height) {
         throw std::runtime_error("Cannot read the bitmap in " + ResourceName(id));
@@ -159,14 +158,14 @@ Pixels24 StretchPicture(const Pixels24& picture, int width, int height) {
     const WindowDC screen(nullptr);
     const BITMAPINFO targetInfo = Info24(width, height);
     void* bits = nullptr;
-    const std::shared_ptr<void> section = OwnGdiObject(
+    const BitmapOwner section(
         ::CreateDIBSection(screen.Get(), &targetInfo, DIB_RGB_COLORS, &bits, nullptr, 0));
     const MemoryDC memory(screen.Get());
     if (!section || !memory.Get()) {
         throw std::runtime_error("Cannot make room for a stretched picture");
     }
     {
-        const SelectedObject selected(memory.Get(), section.get());
+        const SelectedObject selected(memory.Get(), section.Get());
         ::SetStretchBltMode(memory.Get(), HALFTONE);
         ::SetBrushOrgEx(memory.Get(), 0, 0, nullptr); // HALFTONE needs the origin set again
         const BITMAPINFO sourceInfo = Info24(picture.width, picture.height);
