@@ -231,8 +231,8 @@ TEST_F(ToolkitFromOutside, AFolderNamedOutsideTheCodePageArrivesAsItsShortForm) 
     EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
     const auto records = Records("dunq_sfx.exe");
     ASSERT_EQ(records.size(), 1u);
-    ASSERT_GE(records[0].args.size(), 2u);
-    EXPECT_EQ(records[0].args[1], gameShort + "\\audio\\SFX\\GENRL") << records[0].raw;
+    ASSERT_GE(records[0].args.size(), 3u);
+    EXPECT_EQ(records[0].args[2], gameShort + "\\audio\\SFX\\GENRL") << records[0].raw;
     ASSERT_TRUE(Quit());
     EXPECT_NE(Config().find("dossier=" + gameShort + "\r\n"), std::string::npos) << Config();
 }
