@@ -241,6 +241,7 @@ TEST_F(ToolkitFromOutside, AfterARunEnterStartsTheNext) {
     Choose("game", "work", false, true, 1);
     ASSERT_TRUE(ClickControl("CmdStart"));
     EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
+    ASSERT_TRUE(Activate(main)); // back in KVB, where the user answered the box
     ASSERT_TRUE(WaitUntil([&] { return FocusedControl(main) == Control("CmdStart"); }))
         << "the focus is on " << ControlName(FocusedControl(main));
     ASSERT_TRUE(PressKey(main, VK_RETURN));

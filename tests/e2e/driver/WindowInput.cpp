@@ -161,6 +161,12 @@ bool SetFocusTo(HWND control) {
            FocusedControl(control) == control;
 }
 
+bool Activate(HWND form) {
+    // Without a window manager the system may leave no window active when a box closes. The
+    // form's own handling of the activation, run in its thread, puts the focus back.
+    return IsVisible(form) && Deliver(form, WM_ACTIVATE, WA_ACTIVE, 0);
+}
+
 bool TypeText(HWND edit, const std::string& text, Typing typing) {
     if (!SetFocusTo(edit)) {
         return false;

@@ -26,6 +26,9 @@ bool TypeWideText(HWND edit, const std::wstring& text);
 // navigation (Tab, Shift+Tab, arrows) happens. It goes to the control with the focus, as a
 // keyboard's would.
 bool PressKey(HWND window, UINT virtualKey, Modifier modifier = Modifier::None);
+// Brings a form to the front as a click on its title bar does; it gives the focus back to the
+// control that had it.
+bool Activate(HWND form);
 // Moves the keyboard focus; true when the control has it afterwards.
 bool SetFocusTo(HWND control);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
