@@ -3,6 +3,7 @@
 #include "gui/Application.h"
 #include "gui/CodePage.h"
 #include "gui/Dpi.h"
+#include "gui/DroppedFiles.h"
 #include "gui/Form.h"
 #include "gui/Gdi.h"
 #include "gui/Screen.h"
@@ -249,6 +250,33 @@ void Control::SetHint(const std::string& hint) {
     OwnerForm().AddTooltip(*this, hint);
 }
 
+void Control::AcceptDroppedFiles(bool accept) {
+    ::DragAcceptFiles(H(handle_), accept ? TRUE : FALSE);
+}
+
+bool Control::AcceptsDroppedFiles() const {
+    return (::GetWindowLongPtrA(H(handle_), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+}
+
+bool Control::EnabledWithParents() const {
+    for (const Control* control = this; control; control = control->parent_) {
+        if (!control->Enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Control::ReceiveDrop(void* drop) {
+    // Released on every way out, a throwing handler's included.
+    const OwnedDrop owned(static_cast<HDROP>(drop));
+    if (!AcceptsDroppedFiles() || !EnabledWithParents()) {
+        return;
+    }
+    const std::vector<std::wstring> paths = DroppedPaths(owned.Get());
+    Raise(OnDropFiles, paths);
+}
+
 void Control::SetBounds(const Rect& bounds) {
     bounds_ = bounds;
     ApplyDpi();
@@ -389,6 +417,10 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
         }
         return false;
     }
+    case WM_DROPFILES:
+        ReceiveDrop(reinterpret_cast<void*>(wParam));
+        result = 0;
+        return true;
     case WM_NCDESTROY:
         Unsubclass();
         return false;

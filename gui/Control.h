@@ -50,6 +50,13 @@ public:
     void SetCursor(Cursor cursor) { cursor_ = cursor; }
     void SetHint(const std::string& hint);
 
+    // Files and folders dropped from Explorer once the control accepts them: their full paths,
+    // whole, in the drop's order. Not raised while the control or a parent is disabled; a drop
+    // on a child that does not accept files goes to its nearest parent that does.
+    DropFilesEvent OnDropFiles;
+    void AcceptDroppedFiles(bool accept);
+    bool AcceptsDroppedFiles() const;
+
     int Dpi() const;
 
 protected:
@@ -99,6 +106,8 @@ private:
     const Control* WithBackground() const;
     std::intptr_t ControlColor(void* dc);
     bool ApplyCursor();
+    bool EnabledWithParents() const;
+    void ReceiveDrop(void* drop);
     void Unsubclass();
 
     Control* parent_;

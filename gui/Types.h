@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kvb::gui {
 
@@ -42,5 +43,6 @@ struct FontSpec {
 using Event = std::function<void()>;
 using KeyPressEvent = std::function<void(char& key)>;
 using CloseQueryEvent = std::function<void(bool& canClose)>;
+using DropFilesEvent = std::function<void(const std::vector<std::wstring>& paths)>;
 
 } // namespace kvb::gui

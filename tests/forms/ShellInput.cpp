@@ -60,18 +60,15 @@ void TypeWide(gui::Control& control, const std::wstring& text) {
     Pump();
 }
 
-DropResult DropFilesOnWindow(void* window, const std::vector<std::wstring>& paths) {
+DropResult DeliverDrop(void* window, const std::vector<std::wstring>& paths) {
     DropResult result;
-    HWND receiver = AcceptingWindow(static_cast<HWND>(window));
-    if (!receiver) {
-        return result;
-    }
     HGLOBAL block = MakeDropBlock(paths);
     if (!block) {
         ADD_FAILURE() << "No memory for a drop block";
         return result;
     }
-    result.delivered = ::PostMessageW(receiver, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+    result.delivered = ::PostMessageW(static_cast<HWND>(window), WM_DROPFILES,
+                                      reinterpret_cast<WPARAM>(block), 0) != FALSE;
     Pump();
     // A freed handle has no size any more.
     result.released = ::GlobalSize(block) == 0;
@@ -82,7 +79,8 @@ DropResult DropFilesOnWindow(void* window, const std::vector<std::wstring>& path
 }
 
 DropResult DropFiles(gui::Control& control, const std::vector<std::wstring>& paths) {
-    return DropFilesOnWindow(control.Handle(), paths);
+    HWND receiver = AcceptingWindow(static_cast<HWND>(control.Handle()));
+    return receiver ? DeliverDrop(receiver, paths) : DropResult{};
 }
 
 } // namespace kvb::test

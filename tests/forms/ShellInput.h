@@ -19,9 +19,9 @@ struct DropResult {
 
 // Drops the paths on the control as Explorer does: a real drop block (wide names, double
 // zero at the end) goes to the control or, when it does not accept files, to its nearest
-// ancestor that does; a window with no such ancestor refuses the drop and gets nothing.
+// ancestor that does; a control with no such ancestor refuses the drop and gets nothing.
 DropResult DropFiles(gui::Control& control, const std::vector<std::wstring>& paths);
-// The same for any window, ours or not.
-DropResult DropFilesOnWindow(void* window, const std::vector<std::wstring>& paths);
+// A drop block posted to exactly this window (an HWND), whatever it accepts.
+DropResult DeliverDrop(void* window, const std::vector<std::wstring>& paths);
 
 } // namespace kvb::test
