@@ -63,6 +63,11 @@ TFrmMain::TFrmMain(Host& host)
     OptSFX.OnClick = [this] { OptSFXClick(); };
     LstFiles.OnClick = [this] { LstFilesClick(); };
     LstFiles.OnKeyPress = [this](char& key) { LstFilesKeyPress(key); };
+    // A drop on a field reaches its group box, which takes it for the whole step.
+    GP1.AcceptDroppedFiles(true);
+    GP3.AcceptDroppedFiles(true);
+    GP1.OnDropFiles = [this](const std::vector<std::wstring>& paths) { GP1DropFiles(paths); };
+    GP3.OnDropFiles = [this](const std::vector<std::wstring>& paths) { GP3DropFiles(paths); };
     CmdStart.OnClick = [this] { CmdStartClick(); };
     CmdDebug.OnClick = [this] { CmdDebugClick(); };
     CmdAbout.OnClick = [this] { CmdAboutClick(); };
@@ -154,9 +159,12 @@ std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& 
 // Runs when the step 1 "..." button is pressed.
 void TFrmMain::CmdParcourClick() {
     const std::wstring folder = PickFolder(GameFolderTitle, TxtDossZRK.WideText());
-    if (folder.empty()) {
-        return;
+    if (!folder.empty()) {
+        ChooseGameFolder(folder);
     }
+}
+
+void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
     const ShortForm shortForm = ShortFormOf(host_, folder);
     ShowShortForm(TxtDossZRK, shortForm);
     if (shortForm.ansi) {
@@ -198,9 +206,12 @@ void TFrmMain::TxtDossExit() {
 // Runs when the step 3 "..." button is pressed.
 void TFrmMain::CmdParcour2Click() {
     const std::wstring folder = PickFolder(WorkFolderTitle, TxtDoss.WideText());
-    if (folder.empty()) {
-        return;
+    if (!folder.empty()) {
+        ChooseWorkFolder(folder);
     }
+}
+
+void TFrmMain::ChooseWorkFolder(const std::wstring& folder) {
     ShowShortForm(TxtDoss, ShortFormOf(host_, folder));
     // The long form the picker returned is what stays in the file, where the code page
     // holds it; otherwise its short form.
@@ -243,6 +254,28 @@ void TFrmMain::LstFilesClick() {
 // Runs for every character key pressed while the list has the focus.
 void TFrmMain::LstFilesKeyPress(char&) {
     CmdStart.SetVisible(true);
+}
+
+std::optional<std::wstring> TFrmMain::DroppedFolder(const std::vector<std::wstring>& paths) {
+    if (paths.empty() || action_state::IsBusy(ActionState())) {
+        return std::nullopt;
+    }
+    const std::wstring& first = paths.front();
+    return host_.FolderExists(first) ? first : FolderOf(first);
+}
+
+// Runs when files or folders from Explorer are dropped on step 1.
+void TFrmMain::GP1DropFiles(const std::vector<std::wstring>& paths) {
+    if (const auto folder = DroppedFolder(paths)) {
+        ChooseGameFolder(*folder);
+    }
+}
+
+// Runs when files or folders from Explorer are dropped on step 3.
+void TFrmMain::GP3DropFiles(const std::vector<std::wstring>& paths) {
+    if (const auto folder = DroppedFolder(paths)) {
+        ChooseWorkFolder(*folder);
+    }
 }
 
 // Runs when the start button is pressed.

@@ -14,7 +14,9 @@
 #include "toolkit/ToolView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kvb {
 
@@ -50,6 +52,9 @@ public:
 
     void LstFilesClick();
     void LstFilesKeyPress(char& key);
+
+    void GP1DropFiles(const std::vector<std::wstring>& paths);
+    void GP3DropFiles(const std::vector<std::wstring>& paths);
 
     void CmdStartClick();
     void CmdDebugClick();
@@ -100,6 +105,12 @@ private:
     // The folder text the picker leaves: the chosen path, or after cancel the text
     // itself when it names a folder and the empty text otherwise.
     std::wstring PickFolder(const std::string& title, const std::wstring& folderText);
+    // What a picked or dropped folder does to step 1 and to step 3.
+    void ChooseGameFolder(const std::wstring& folder);
+    void ChooseWorkFolder(const std::wstring& folder);
+    // The folder a drop stands for: its first item, or the folder that holds it when it is a
+    // file; nothing while the toolkit runs.
+    std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);
     // Sets the field to the short form of the path (empty when it does not exist), in the
     // code page where it fits there, else as it is, for the start button to refuse by name.
     void ShowShortForm(gui::Edit& field, const ShortForm& form);

@@ -41,6 +41,15 @@ std::wstring DirectoryOf(const std::wstring& path) {
     return path.substr(0, lastSeparator + 1);
 }
 
+std::wstring FolderOf(const std::wstring& path) {
+    std::wstring folder = DirectoryOf(path);
+    const bool driveRoot = folder.size() == 3 && folder[1] == L':';
+    if (!folder.empty() && !driveRoot) {
+        folder.pop_back();
+    }
+    return folder;
+}
+
 ShortForm ShortFormOf(Host& host, const std::wstring& path) {
     ShortForm form;
     form.wide = ShortPath(host, path);

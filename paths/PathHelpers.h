@@ -22,6 +22,10 @@ std::string UpString(const std::string& text);
 // Everything up to and including the last backslash; "" when there is none.
 std::wstring DirectoryOf(const std::wstring& path);
 
+// The folder that holds a file, named as the folder picker names folders: without a final
+// backslash, but for a drive's root.
+std::wstring FolderOf(const std::wstring& path);
+
 // A path's short form, and the same in the ANSI code page where it fits there.
 struct ShortForm {
     std::wstring wide;               // "" when the path does not exist

@@ -1,6 +1,7 @@
 // The start and debug buttons against the stand-in toolkit, run for real beside the program.
 #include "tests/fixtures/FixtureLog.h"
 #include "tests/forms/MainFormFixture.h"
+#include "tests/forms/ShellInput.h"
 #include "tests/support/ChildProcess.h"
 #include "paths/PathHelpers.h"
 
@@ -181,6 +182,23 @@ TEST_F(ToolRun, BusyWhileTheToolkitRunsAndBothWaysOutRefused) {
     EXPECT_TRUE(form.CmdStart.Enabled());
     EXPECT_EQ(TestHost().messages.back(),
               Title + std::string("File has been sucessfully extracted"));
+}
+
+TEST_F(ToolRun, AFolderDroppedDuringTheWaitChangesNothing) {
+    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(2000));
+    TempFolder other("kvb-other");
+    TFrmMain& form = Choose(false, true, 1);
+    const std::string configBefore = ReadWholeFile(install / "config.ini");
+    bool delivered = false;
+    DuringWait during(300, [&] {
+        delivered = DropFiles(form.GP1, {Wide(other.Path())}).delivered &&
+                    DropFiles(form.GP3, {Wide(other.Path())}).delivered;
+    });
+    Click(form.CmdStart);
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(form.TxtDossZRK.Text(), G());
+    EXPECT_EQ(form.TxtDoss.Text(), W());
+    EXPECT_EQ(ReadWholeFile(install / "config.ini"), configBefore);
 }
 
 TEST_F(ToolRun, AnOptionClickDuringTheWaitLastsUntilTheNextPass) {

@@ -79,6 +79,18 @@ TEST(PathHelpers, DirectoryOfKeepsEverythingUpToTheLastBackslash) {
     }
 }
 
+TEST(PathHelpers, FolderOfNamesTheHoldingFolderAsThePickerDoes) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {LR"(C:\Games\ZRK\readme.txt)", LR"(C:\Games\ZRK)"},
+        {LR"(C:\readme.txt)", LR"(C:\)"},
+        {LR"(\\server\share\readme.txt)", LR"(\\server\share)"},
+        {L"readme.txt", L""},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(FolderOf(input), expected) << test::Utf8(input);
+    }
+}
+
 TEST(PathHelpers, ShortPathTakesTheAnswerOnlyWhenItFitsTheBuffer) {
     struct Case {
         const char* what;
