@@ -13,6 +13,10 @@ namespace kvb {
 namespace {
 
 constexpr char GameFolderTitle[] = "Choose the folder where ZRK Velmora is installed";
+constexpr char GameFolderHintTitle[] = "Is this the game's folder?";
+constexpr char GameFolderHintText[] =
+    "This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder where ZRK Velmora is "
+    "installed: the one that holds the audio folder.";
 constexpr char WorkFolderTitle[] =
     "Choose the folder where you want to export/import the SFX and streams. you will edit "
     "sounds in this folder and then reimport";
@@ -50,6 +54,7 @@ TFrmMain::TFrmMain(Host& host)
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     TxtDossZRK.OnChange = [this] { TxtDossZRKChange(); };
+    TxtDossZRK.OnEnter = [this] { TxtDossZRKEnter(); };
     TxtDossZRK.OnExit = [this] { TxtDossZRKExit(); };
     CmdParcour.OnClick = [this] { CmdParcourClick(); };
     CmdGoDossZRK.OnClick = [this] { CmdGoDossZRKClick(); };
@@ -122,6 +127,7 @@ void TFrmMain::CmdQuitClick() {
 
 // Runs on every change of the game folder text.
 void TFrmMain::TxtDossZRKChange() {
+    gameFolderHint_.Hide();
     const std::wstring text = TxtDossZRK.WideText();
     if (!text.empty()) {
         GP2.SetVisible(true);
@@ -135,9 +141,27 @@ void TFrmMain::TxtDossZRKChange() {
     }
 }
 
+// Runs when the game folder field gets the focus.
+void TFrmMain::TxtDossZRKEnter() {
+    gameFolderHint_.Hide();
+}
+
 // Runs when the focus leaves the game folder field.
 void TFrmMain::TxtDossZRKExit() {
     ShowShortForm(TxtDossZRK, ShortFormOf(host_, TxtDossZRK.WideText()));
+    CheckGameFolder();
+}
+
+void TFrmMain::CheckGameFolder() {
+    const std::wstring text = TxtDossZRK.WideText();
+    if (text.empty() || action_state::IsBusy(ActionState())) {
+        return;
+    }
+    const std::wstring config = text + (text.ends_with(L'\\') ? L"" : L"\\") + L"audio\\CONFIG\\";
+    if (host_.FileExists(config + L"BankLkup.dat") || host_.FileExists(config + L"TrakLkup.dat")) {
+        return;
+    }
+    gameFolderHint_.Show(TxtDossZRK, GameFolderHintTitle, GameFolderHintText);
 }
 
 void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
@@ -170,6 +194,7 @@ void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
     if (shortForm.ansi) {
         Store(settings_key::GameFolder, *shortForm.ansi);
     }
+    CheckGameFolder();
 }
 
 // Runs when the step 1 "GO" button is pressed.

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: five steps and four buttons, and the handlers behind them.
+#include "gui/BalloonTip.h"
 #include "gui/Button.h"
 #include "gui/ControlTable.h"
 #include "gui/Edit.h"
@@ -29,12 +30,15 @@ public:
 
     std::string ActionState() override { return CmdStart.Text(); }
     const Settings* SettingsFile() const { return settings_.get(); }
+    // The hint under the game folder field when the folder does not look like the game's.
+    const gui::BalloonTip& GameFolderHint() const { return gameFolderHint_; }
 
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void CmdQuitClick();
 
     void TxtDossZRKChange();
+    void TxtDossZRKEnter();
     void TxtDossZRKExit();
     void CmdParcourClick();
     void CmdGoDossZRKClick();
@@ -111,6 +115,9 @@ private:
     // The folder a drop stands for: its first item, or the folder that holds it when it is a
     // file; nothing while the toolkit runs.
     std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);
+    // Says at once, under the field, when the game folder holds none of the game's lookup
+    // tables; a hint only, nothing is refused for it.
+    void CheckGameFolder();
     // Sets the field to the short form of the path (empty when it does not exist), in the
     // code page where it fits there, else as it is, for the start button to refuse by name.
     void ShowShortForm(gui::Edit& field, const ShortForm& form);
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<Settings> settings_;
     gui::Form* aboutBox_ = nullptr;
     bool restoring_ = false;
+    gui::BalloonTip gameFolderHint_{*this};
 };
 
 } // namespace kvb
