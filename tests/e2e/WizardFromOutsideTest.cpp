@@ -43,6 +43,29 @@ TEST_F(WizardFromOutside, ChoicesComeBackAfterARestart) {
     EXPECT_FALSE(ControlVisible("CmdStart"));
 }
 
+TEST_F(WizardFromOutside, ABalloonSaysWhenTheGameFolderIsNotTheGames) {
+    install.MakeFolder("Games");
+    install.MakeFile("Games\\ZRK Velmora\\audio\\CONFIG\\BankLkup.dat", "lookup");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), install.FilePath("Games")));
+    ASSERT_TRUE(SetFocusTo(Control("CmdAbout"))); // the focus leaves the field
+    HWND balloon = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (balloon = VisibleBalloon(kvb->Id())) != nullptr; }));
+    RECT field = {};
+    RECT shown = {};
+    ::GetWindowRect(Control("TxtDossZRK"), &field);
+    ::GetWindowRect(balloon, &shown);
+    EXPECT_GE(shown.top, field.bottom - 2) << "its stem on the field's lower edge";
+    EXPECT_LT(shown.left, field.right);
+
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), install.FilePath("Games\\ZRK Velmora"),
+                         Typing::Replace));
+    EXPECT_EQ(VisibleBalloon(kvb->Id()), nullptr) << "gone when the field is entered";
+    ASSERT_TRUE(SetFocusTo(Control("CmdAbout")));
+    EXPECT_TRUE(NoMessageBoxFor(kvb->Id(), 300));
+    EXPECT_EQ(VisibleBalloon(kvb->Id()), nullptr) << "none for the game's folder";
+}
+
 TEST_F(WizardFromOutside, BothPickersShowTheirTitles) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(TypeText(Control("TxtDossZRK"), "C:\\"));

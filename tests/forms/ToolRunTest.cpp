@@ -184,18 +184,24 @@ TEST_F(ToolRun, BusyWhileTheToolkitRunsAndBothWaysOutRefused) {
               Title + std::string("File has been sucessfully extracted"));
 }
 
-TEST_F(ToolRun, AFolderDroppedDuringTheWaitChangesNothing) {
+TEST_F(ToolRun, DuringTheWaitADropOrLeavingTheGameFieldChangesNothing) {
     WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(2000));
     TempFolder other("kvb-other");
     TFrmMain& form = Choose(false, true, 1);
     const std::string configBefore = ReadWholeFile(install / "config.ini");
     bool delivered = false;
+    bool hinted = true;
     DuringWait during(300, [&] {
         delivered = DropFiles(form.GP1, {Wide(other.Path())}).delivered &&
                     DropFiles(form.GP3, {Wide(other.Path())}).delivered;
+        // The game folder here holds no lookup tables, yet no hint comes while it runs.
+        FocusOn(form.TxtDossZRK);
+        FocusOn(form.CmdAbout);
+        hinted = form.GameFolderHint().Shown();
     });
     Click(form.CmdStart);
     EXPECT_TRUE(delivered);
+    EXPECT_FALSE(hinted);
     EXPECT_EQ(form.TxtDossZRK.Text(), G());
     EXPECT_EQ(form.TxtDoss.Text(), W());
     EXPECT_EQ(ReadWholeFile(install / "config.ini"), configBefore);

@@ -1,5 +1,7 @@
 #include "tests/e2e/driver/WindowQuery.h"
 
+#include <commctrl.h>
+
 namespace kvb::e2e {
 namespace {
 
@@ -168,6 +170,18 @@ std::vector<std::string> ListItems(HWND list) {
 
 int ListSelection(HWND list) {
     return static_cast<int>(Query(list, LB_GETCURSEL, 0, 0, LB_ERR));
+}
+
+HWND VisibleBalloon(DWORD processId) {
+    for (HWND window : TopLevelWindows(processId)) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (lstrcmpiA(className, TOOLTIPS_CLASSA) == 0 && ::IsWindowVisible(window) &&
+            (WindowStyle(window) & TTS_BALLOON)) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 HWND FocusedControl(HWND window) {

@@ -37,6 +37,9 @@ std::vector<HWND> TopLevelWindows(DWORD processId);
 HWND WaitForWindow(DWORD processId, const std::string& formName,
                    unsigned timeoutMs = DefaultTimeoutMs, bool mustBeVisible = true);
 
+// The process's balloon tooltip that is on screen now; nullptr when none is.
+HWND VisibleBalloon(DWORD processId);
+
 // The descendant of `form` named `name`, at any depth; nullptr when there is none.
 HWND FindControl(HWND form, const std::string& name);
 
