@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: packages, build, virtual display, Wine prefix.
+# Shared by the scripts in this folder: packages, build, virtual display, Wine prefix.
 # Sourced, not run.
 
 KVB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,6 +24,8 @@ KVB_NEEDS=(
   "convert-im6.q16:imagemagick"
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "/usr/share/wine/fonts/ms_sans_serif.ttf:fonts-wine"
+  "zip:zip"
+  "unzip:unzip"
 )
 
 kvb_have() {
@@ -44,9 +46,10 @@ kvb_install_missing() {
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
+# Configures and builds; arguments go to the build step (--target KVB, say).
 kvb_build() {
   cmake --preset mingw-wine -S "$KVB_ROOT" >/dev/null
-  cmake --build --preset mingw-wine -j "$(nproc)"
+  cmake --build --preset mingw-wine -j "$(nproc)" "$@"
 }
 
 # Starts a private virtual display; sets DISPLAY and KVB_XVFB_PID.
@@ -110,7 +113,13 @@ kvb_start_on_virtual_desktop() {
   wine "$KVB_BUILD/tools/kvb_wait_window.exe" "$form" 60000 KVB </dev/null
 }
 
+# kvb_picture <format> <file.png>: a screen picture on standard input (xwd, bmp) as a PNG of
+# the windows on it. The desktop around them is one colour: trim it away. No time chunks, so
+# the same screen gives the same file.
+kvb_picture() {
+  convert "$1:-" -fuzz 3% -trim +repage -strip -define png:exclude-chunks=date,time "$2"
+}
+
 kvb_screenshot() {
-  # The desktop around the window is one colour: trim it away.
-  xwd -root -display "$DISPLAY" | convert xwd:- -fuzz 3% -trim +repage "$1"
+  xwd -root -display "$DISPLAY" | kvb_picture xwd "$1"
 }
