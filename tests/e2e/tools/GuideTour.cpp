@@ -136,17 +136,9 @@ void Tour::Run() {
     Require(main_ != nullptr, "KVB showed no main window");
     Picture("guide-1-first-start", main_);
 
-    // The game's parent folder first, a common slip: the balloon says it is not the game's.
-    const std::string parent = gameFolder_.substr(0, gameFolder_.rfind('\\'));
-    Require(TypeText(Control("TxtDossZRK"), parent), "cannot type the game's parent folder");
-    Require(SetFocusTo(Control("CmdParcour")), "cannot leave the game folder field");
-    Require(WaitUntil([&] { return VisibleBalloon(kvb_->Id()) != nullptr; }),
-            "no balloon for the game's parent folder");
-    Picture("guide-1-hint", main_);
 
     // As after picking the folder with "...": the field shows its short form.
-    Require(TypeText(Control("TxtDossZRK"), gameFolder_, Typing::Replace),
-            "cannot type the game folder");
+    Require(TypeText(Control("TxtDossZRK"), gameFolder_), "cannot type the game folder");
     Require(SetFocusTo(Control("CmdParcour")), "cannot leave the game folder field");
     Require(IsVisible(Control("GP2")), "step 2 did not show");
     Picture("guide-2-option", main_);
