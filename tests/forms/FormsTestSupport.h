@@ -7,6 +7,8 @@
 #include "gui/ListBox.h"
 #include "tests/support/RecordingHost.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace kvb::test {
@@ -30,6 +32,18 @@ void Pump();
 // Shows the form and waits until the system made it the active window (the display server
 // reports it a little later, longer when the machine is busy).
 void ShowActive(gui::Form& form);
+
+// A sample form of the library's own, made and shown afresh for each test.
+template <typename SampleForm> class SampleFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTestHost();
+        form = &gui::Application::Instance().CreateForm<SampleForm>();
+        ShowActive(*form);
+    }
+    void TearDown() override { gui::Application::Instance().DestroyForms(); }
+    SampleForm* form = nullptr;
+};
 
 // The window's rectangle in its parent's client area, in device pixels.
 gui::Rect LiveRect(const gui::Control& control);

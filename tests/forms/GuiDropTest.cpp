@@ -49,16 +49,7 @@ public:
     std::vector<Paths> innerDrops;
 };
 
-class Drops : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetTestHost();
-        form = &gui::Application::Instance().CreateForm<DropSample>();
-        ShowActive(*form);
-    }
-    void TearDown() override { gui::Application::Instance().DestroyForms(); }
-    DropSample* form = nullptr;
-};
+using Drops = SampleFormTest<DropSample>;
 
 std::wstring LongPath() {
     std::wstring path = L"C:\\Games";

@@ -45,16 +45,7 @@ public:
     int changes = 0, clicksA = 0, clicksB = 0, clicksC = 0;
 };
 
-class GuiLibrary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetTestHost();
-        form = &gui::Application::Instance().CreateForm<Sample>();
-        ShowActive(*form);
-    }
-    void TearDown() override { gui::Application::Instance().DestroyForms(); }
-    Sample* form = nullptr;
-};
+using GuiLibrary = SampleFormTest<Sample>;
 
 TEST_F(GuiLibrary, SettingATextRaisesChangeOnlyWhenItDiffers) {
     form->edit.SetText("C:\\Temp");

@@ -74,16 +74,7 @@ public:
     std::string listKeys;
 };
 
-class WideText : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetTestHost();
-        form = &gui::Application::Instance().CreateForm<WideSample>();
-        ShowActive(*form);
-    }
-    void TearDown() override { gui::Application::Instance().DestroyForms(); }
-    WideSample* form = nullptr;
-};
+using WideText = SampleFormTest<WideSample>;
 
 struct OutsideCase {
     const char* name;

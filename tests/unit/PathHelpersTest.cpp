@@ -65,29 +65,25 @@ TEST(PathHelpers, UpStringUpperCasesAsciiLettersOnly) {
     }
 }
 
-TEST(PathHelpers, DirectoryOfKeepsEverythingUpToTheLastBackslash) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {LR"(C:\Tools\Front\KVB.exe)", LR"(C:\Tools\Front\)"},
-        {LR"(C:\Tools\Front\)", LR"(C:\Tools\Front\)"},
-        {LR"(C:\KVB.exe)", LR"(C:\)"},
-        {L"KVB.exe", L""},
-        {L"", L""},
-        {L"C:/Tools/KVB.exe", L""},
+// The folder part of a path: with its final backslash, and as the folder picker names it.
+TEST(PathHelpers, DirectoryOfAndFolderOf) {
+    struct Case {
+        std::wstring path;
+        std::wstring directory;
+        std::wstring folder;
     };
-    for (const auto& [input, expected] : cases) {
-        EXPECT_EQ(DirectoryOf(input), expected) << test::Utf8(input);
-    }
-}
-
-TEST(PathHelpers, FolderOfNamesTheHoldingFolderAsThePickerDoes) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {LR"(C:\Games\ZRK\readme.txt)", LR"(C:\Games\ZRK)"},
-        {LR"(C:\readme.txt)", LR"(C:\)"},
-        {LR"(\\server\share\readme.txt)", LR"(\\server\share)"},
-        {L"readme.txt", L""},
+    const Case cases[] = {
+        {LR"(C:\Tools\Front\KVB.exe)", LR"(C:\Tools\Front\)", LR"(C:\Tools\Front)"},
+        {LR"(C:\Tools\Front\)", LR"(C:\Tools\Front\)", LR"(C:\Tools\Front)"},
+        {LR"(C:\KVB.exe)", LR"(C:\)", LR"(C:\)"},
+        {LR"(\\server\share\readme.txt)", LR"(\\server\share\)", LR"(\\server\share)"},
+        {L"KVB.exe", L"", L""},
+        {L"", L"", L""},
+        {L"C:/Tools/KVB.exe", L"", L""},
     };
-    for (const auto& [input, expected] : cases) {
-        EXPECT_EQ(FolderOf(input), expected) << test::Utf8(input);
+    for (const Case& c : cases) {
+        EXPECT_EQ(DirectoryOf(c.path), c.directory) << test::Utf8(c.path);
+        EXPECT_EQ(FolderOf(c.path), c.folder) << test::Utf8(c.path);
     }
 }
 
