@@ -46,6 +46,32 @@ bool SameName(const std::string& a, const std::string& b) {
     return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
+// Every process started by `rootId`, and by those in turn, in the order they joined the tree.
+std::vector<DWORD> DescendantsOf(const std::vector<ProcessEntry>& entries, DWORD rootId) {
+    std::vector<DWORD> tree = {rootId};
+    // Parents come and go, so walk until no entry joins the tree any more.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const ProcessEntry& entry : entries) {
+            const bool inTree = std::find(tree.begin(), tree.end(), entry.id) != tree.end();
+            const bool childOfTree =
+                std::find(tree.begin(), tree.end(), entry.parentId) != tree.end();
+            if (!inTree && childOfTree && entry.id != ::GetCurrentProcessId()) {
+                tree.push_back(entry.id);
+                grown = true;
+            }
+        }
+    }
+    tree.erase(tree.begin());
+    return tree;
+}
+
+// 1 when the process has ended, 0 when it could not be ended (it may have gone already).
+int TerminateById(DWORD id) {
+    KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+    return process && Terminate(process.Get()) ? 1 : 0;
+}
+
 } // namespace
 
 Process::Process(KernelHandle process, KernelHandle thread, DWORD id, DWORD threadId)
@@ -128,36 +154,33 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
             (parentId && entry.parentId != *parentId)) {
             continue;
         }
-        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.id));
-        if (process && Terminate(process.Get())) {
-            ++killed;
-        }
+        killed += TerminateById(entry.id);
     }
     return killed;
 }
 
 int KillDescendants(DWORD ancestorId) {
-    const std::vector<ProcessEntry> entries = Snapshot();
-    std::vector<DWORD> tree = {ancestorId};
-    // Parents come and go, so walk until no entry joins the tree any more.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const ProcessEntry& entry : entries) {
-            const bool inTree = std::find(tree.begin(), tree.end(), entry.id) != tree.end();
-            const bool childOfTree =
-                std::find(tree.begin(), tree.end(), entry.parentId) != tree.end();
-            if (!inTree && childOfTree && entry.id != ::GetCurrentProcessId()) {
-                tree.push_back(entry.id);
-                grown = true;
-            }
-        }
-    }
     int killed = 0;
-    for (auto id = tree.begin() + 1; id != tree.end(); ++id) {
-        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, *id));
-        if (process && Terminate(process.Get())) {
-            ++killed;
+    for (const DWORD id : DescendantsOf(Snapshot(), ancestorId)) {
+        killed += TerminateById(id);
+    }
+    return killed;
+}
+
+int KillDescendantsNamed(DWORD ancestorId, const std::string& exeName) {
+    const std::vector<ProcessEntry> entries = Snapshot();
+    int killed = 0;
+    for (const DWORD id : DescendantsOf(entries, ancestorId)) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [id](const ProcessEntry& e) { return e.id == id; });
+        if (!SameName(entry->exeName, exeName)) {
+            continue;
         }
+        // Its own children first, so none is left behind without the parent that led to it.
+        for (const DWORD below : DescendantsOf(entries, id)) {
+            killed += TerminateById(below);
+        }
+        killed += TerminateById(id);
     }
     return killed;
 }
