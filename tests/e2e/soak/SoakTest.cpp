@@ -11,7 +11,7 @@ namespace kvb::e2e::soak {
 namespace {
 
 constexpr std::uint32_t DefaultSeed = 8;
-constexpr unsigned DefaultEvents = 1000; // about a minute on the CI machine
+constexpr unsigned DefaultEvents = 2000; // about a minute here, in the whole suite
 
 // Nothing when unset; a value that is no number fails the test.
 std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
