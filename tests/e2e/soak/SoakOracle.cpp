@@ -86,13 +86,13 @@ bool IsStartCaption(const std::string& caption) {
     return false;
 }
 
-bool IsKvbMessage(const std::string& text) {
+std::optional<std::string> KvbMessageKind(const std::string& text) {
     for (const char* prefix : MessagePrefixes) {
         if (text.starts_with(prefix)) {
-            return true;
+            return prefix;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<std::string> ConfigProblem(const std::string& text) {

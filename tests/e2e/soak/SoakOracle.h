@@ -11,9 +11,9 @@ inline constexpr char KvbTitle[] = "KVB (Gui For DUNQ)";
 // One of the five states of the start button.
 bool IsStartCaption(const std::string& caption);
 
-// A text KVB shows itself; any other text in a box with its title is the default report of
-// an escaped exception.
-bool IsKvbMessage(const std::string& text);
+// The start that marks a text as one KVB shows itself ("Cannot start "); nothing for any
+// other text, which in a box with KVB's title is the default report of an escaped exception.
+std::optional<std::string> KvbMessageKind(const std::string& text);
 
 // What is wrong with the text of config.ini (only section `config`, only its four keys, the
 // two choices only with their two values each); nothing when the text is fine.

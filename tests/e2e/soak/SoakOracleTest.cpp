@@ -59,11 +59,13 @@ TEST(SoakOracle, KvbsOwnMessagesPassAndExceptionReportsDoNot) {
              "The work folder C:\\W does not exist: choose it in step 3.",
              "KVB's folder C:\\K has no short form.",
          }) {
-        EXPECT_TRUE(IsKvbMessage(own)) << own;
+        EXPECT_TRUE(KvbMessageKind(own)) << own;
     }
+    EXPECT_EQ(KvbMessageKind("ERROR! Directory C:\\W\\streams\\AA must exist"),
+              "ERROR! Directory ");
     for (const char* report : {"List index out of bounds (0)", "vector::_M_range_check", "",
                                "file has been sucessfully extracted", "Choose a file"}) {
-        EXPECT_FALSE(IsKvbMessage(report)) << report;
+        EXPECT_EQ(KvbMessageKind(report), std::nullopt) << report;
     }
 }
 

@@ -122,11 +122,6 @@ bool SameFileName(const std::string& a, const std::string& b) {
     return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
-// The start of a message, enough to count messages of one kind together.
-std::string MessageKind(const std::string& text) {
-    return text.substr(0, std::min<std::size_t>(text.find_first_of(":.;"), 40));
-}
-
 } // namespace
 
 void SoakSession::SetUp() {
@@ -169,9 +164,9 @@ void SoakSession::Drive(std::uint32_t seed, unsigned count, bool trace) {
     seed_ = seed;
     count_ = count;
     trace_ = trace;
-    SoakRandom random(seed);
+    random_ = SoakRandom(seed);
     for (eventNumber_ = 1; eventNumber_ <= count_ && !failed_; ++eventNumber_) {
-        const EventDraws draws = random.Next();
+        const EventDraws draws = random_.Next();
         Event(draws);
         Settle();
         CheckInvariants();
@@ -423,8 +418,9 @@ void SoakSession::HandleDialog(const MessageBoxInfo& box) {
 }
 
 void SoakSession::CheckMessage(const std::string& text) {
-    ++tally_["box: " + MessageKind(text)];
-    if (!IsKvbMessage(text)) {
+    const std::optional<std::string> kind = KvbMessageKind(text);
+    ++tally_["box: " + kind.value_or(text)];
+    if (!kind) {
         Fail("a message box reports an exception: \"" + text + "\"");
     } else if (const std::optional<RunOutcome> outcome = ParseRunOutcome(text)) {
         CheckRunOutcome(*outcome);
@@ -516,7 +512,7 @@ void SoakSession::Finish() {
     if (failed_) {
         return;
     }
-    Note("the end: runs finish, then Quit");
+    Note("the end: runs finish, then KVB is left");
     const bool resting = WaitUntil(
         [&] {
             Settle();
@@ -536,9 +532,16 @@ void SoakSession::Finish() {
         Fail(std::to_string(pendingRuns_.size()) + " toolkit runs ended without a report");
         return;
     }
-    Click(Named("CmdQuit"));
+    // Both ways out, one or the other as the seed has it.
+    const bool closeBox = Below(random_.Next().kind, 2) == 1;
+    Note(closeBox ? "close box" : "Quit");
+    if (closeBox) {
+        CloseForm(main);
+    } else {
+        Click(Named("CmdQuit"));
+    }
     if (!kvb->WaitForExit()) {
-        Fail("KVB did not end after Quit");
+        Fail("KVB did not end when idle");
     } else if (kvb->ExitCode() != 0u) {
         Fail("KVB ended with exit code " + std::to_string(kvb->ExitCode().value_or(0)));
     }

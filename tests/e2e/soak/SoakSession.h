@@ -21,7 +21,8 @@ protected:
     // Sends `count` events drawn from `seed`, checking after each; stops at the first fault.
     // With `trace`, every event is printed as it happens.
     void Drive(std::uint32_t seed, unsigned count, bool trace);
-    // Lets a run still going end, answers what it shows, quits and checks that KVB ends.
+    // Lets a run still going end, answers what it shows, leaves KVB by Quit or the close box
+    // and checks that it ends.
     void Finish();
     // What the events did, for the log.
     std::string Summary() const;
@@ -70,6 +71,7 @@ private:
     void Fail(const std::string& what);
 
     std::uint32_t seed_ = 0;
+    SoakRandom random_{0};
     unsigned count_ = 0;
     unsigned eventNumber_ = 0;
     bool failed_ = false;
