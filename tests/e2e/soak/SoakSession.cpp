@@ -380,6 +380,8 @@ void SoakSession::Settle() {
             if (!CloseForm(about) || !WaitUntil([&] { return !IsVisible(about); })) {
                 Fail("the About box did not close");
             }
+        } else {
+            break; // a window of another kind (a hint, say) needs no answer
         }
     }
     // The debug button's prompt; a toolkit run beside it goes on.
