@@ -23,6 +23,8 @@ constexpr std::array MessagePrefixes = {
     "The command line could not be copied",
     "The game folder ",
     "The work folder ",
+    "No game folder ",
+    "No work folder ",
     "KVB's folder ",
 };
 

@@ -57,6 +57,8 @@ TEST(SoakOracle, KvbsOwnMessagesPassAndExceptionReportsDoNot) {
              "The command line could not be copied to the clipboard.",
              "The game folder C:\\G does not exist: choose it in step 1.",
              "The work folder C:\\W does not exist: choose it in step 3.",
+             "No game folder is chosen: choose it in step 1.",
+             "No work folder is chosen: choose it in step 3.",
              "KVB's folder C:\\K has no short form.",
          }) {
         EXPECT_TRUE(KvbMessageKind(own)) << own;
