@@ -25,7 +25,17 @@ struct ProcessEntry {
     DWORD id;
     DWORD parentId;
     std::string exeName;
+    ULONGLONG startedAt; // 0 when the process could not be asked
 };
+
+ULONGLONG StartTime(DWORD id) {
+    KernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!process || !::GetProcessTimes(process.Get(), &created, &exited, &kernel, &user)) {
+        return 0;
+    }
+    return (ULONGLONG{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+}
 
 std::vector<ProcessEntry> Snapshot() {
     std::vector<ProcessEntry> entries;
@@ -37,13 +47,59 @@ std::vector<ProcessEntry> Snapshot() {
     entry.dwSize = sizeof(entry);
     for (BOOL more = ::Process32First(snapshot.Get(), &entry); more;
          more = ::Process32Next(snapshot.Get(), &entry)) {
-        entries.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile});
+        entries.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile,
+                           StartTime(entry.th32ProcessID)});
     }
     return entries;
 }
 
 bool SameName(const std::string& a, const std::string& b) {
     return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+// Ids are given out again soon (under Wine within seconds): a process whose parent has ended
+// names an id that a newer process may hold by now, and is no child of that one.
+bool IsChildOf(const ProcessEntry& child, const ProcessEntry& parent) {
+    return child.parentId == parent.id &&
+           (child.startedAt == 0 || parent.startedAt == 0 || child.startedAt >= parent.startedAt);
+}
+
+// Every process started by `rootId`, and by those in turn, in the order they joined the tree.
+std::vector<DWORD> DescendantsOf(const std::vector<ProcessEntry>& entries, DWORD rootId) {
+    const auto root = std::find_if(entries.begin(), entries.end(),
+                                   [rootId](const ProcessEntry& e) { return e.id == rootId; });
+    // A root that has ended is known by its id alone.
+    std::vector<ProcessEntry> tree = {root != entries.end() ? *root
+                                                            : ProcessEntry{rootId, 0, {}, 0}};
+    // Parents come and go, so walk until no entry joins the tree any more.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const ProcessEntry& entry : entries) {
+            const auto same = [&entry](const ProcessEntry& member) {
+                return member.id == entry.id;
+            };
+            const auto parent = [&entry](const ProcessEntry& member) {
+                return IsChildOf(entry, member);
+            };
+            if (std::none_of(tree.begin(), tree.end(), same) &&
+                std::any_of(tree.begin(), tree.end(), parent) &&
+                entry.id != ::GetCurrentProcessId()) {
+                tree.push_back(entry);
+                grown = true;
+            }
+        }
+    }
+    std::vector<DWORD> ids;
+    for (auto member = tree.begin() + 1; member != tree.end(); ++member) {
+        ids.push_back(member->id);
+    }
+    return ids;
+}
+
+// 1 when the process has ended, 0 when it could not be ended (it may have gone already).
+int TerminateById(DWORD id) {
+    KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+    return process && Terminate(process.Get()) ? 1 : 0;
 }
 
 } // namespace
@@ -128,36 +184,33 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
             (parentId && entry.parentId != *parentId)) {
             continue;
         }
-        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.id));
-        if (process && Terminate(process.Get())) {
-            ++killed;
-        }
+        killed += TerminateById(entry.id);
     }
     return killed;
 }
 
 int KillDescendants(DWORD ancestorId) {
-    const std::vector<ProcessEntry> entries = Snapshot();
-    std::vector<DWORD> tree = {ancestorId};
-    // Parents come and go, so walk until no entry joins the tree any more.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const ProcessEntry& entry : entries) {
-            const bool inTree = std::find(tree.begin(), tree.end(), entry.id) != tree.end();
-            const bool childOfTree =
-                std::find(tree.begin(), tree.end(), entry.parentId) != tree.end();
-            if (!inTree && childOfTree && entry.id != ::GetCurrentProcessId()) {
-                tree.push_back(entry.id);
-                grown = true;
-            }
-        }
-    }
     int killed = 0;
-    for (auto id = tree.begin() + 1; id != tree.end(); ++id) {
-        KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, *id));
-        if (process && Terminate(process.Get())) {
-            ++killed;
+    for (const DWORD id : DescendantsOf(Snapshot(), ancestorId)) {
+        killed += TerminateById(id);
+    }
+    return killed;
+}
+
+int KillDescendantsNamed(DWORD ancestorId, const std::string& exeName) {
+    const std::vector<ProcessEntry> entries = Snapshot();
+    int killed = 0;
+    for (const DWORD id : DescendantsOf(entries, ancestorId)) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [id](const ProcessEntry& e) { return e.id == id; });
+        if (!SameName(entry->exeName, exeName)) {
+            continue;
         }
+        // Its own children first, so none is left behind without the parent that led to it.
+        for (const DWORD below : DescendantsOf(entries, id)) {
+            killed += TerminateById(below);
+        }
+        killed += TerminateById(id);
     }
     return killed;
 }

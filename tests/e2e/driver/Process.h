@@ -51,4 +51,9 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
 // console host, say). Returns how many ended.
 int KillDescendants(DWORD ancestorId);
 
+// Ends each process named `exeName` among those descendants, with the processes it started
+// in turn, and leaves the rest of the tree running: a command prompt and its console host
+// go, a toolkit run beside them goes on. Returns how many ended.
+int KillDescendantsNamed(DWORD ancestorId, const std::string& exeName);
+
 } // namespace kvb::e2e

@@ -2,6 +2,8 @@
 
 #include "host/Handles.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 namespace kvb::e2e {
@@ -68,6 +70,33 @@ TEST_F(ProbeTest, ProcessesAreFoundAndKilledByNameAndParent) {
     EXPECT_TRUE(probe.WaitForExit(0));
     EXPECT_TRUE(third.WaitForExit(0));
     EXPECT_TRUE(second.IsRunning());
+}
+
+TEST_F(ProbeTest, APromptGoesWithItsConsoleHostAndTheRestOfTheTreeStays) {
+    const auto newOnes = [](const std::vector<DWORD>& before, const std::string& exeName) {
+        std::vector<DWORD> found = FindProcesses(exeName);
+        std::erase_if(found, [&](DWORD id) { return std::ranges::count(before, id) > 0; });
+        return found;
+    };
+    // Ended once its host is up, and at once, while the prompt is still starting it.
+    for (const bool hostFirst : {true, false}) {
+        SCOPED_TRACE(hostFirst ? "after the host came" : "at once");
+        const std::vector<DWORD> promptsBefore = FindProcesses("cmd.exe");
+        const std::vector<DWORD> hostsBefore = FindProcesses("conhost.exe");
+        // As KVB's debug button opens it: through the shell, which gives the prompt a console.
+        ::ShellExecuteA(nullptr, nullptr, "CMD", nullptr, nullptr, SW_SHOWNORMAL);
+        if (hostFirst) {
+            ASSERT_TRUE(WaitUntil([&] { return newOnes(hostsBefore, "conhost.exe").size() == 1; }));
+        }
+        ASSERT_EQ(newOnes(promptsBefore, "cmd.exe").size(), 1u);
+
+        EXPECT_EQ(KillDescendantsNamed(::GetCurrentProcessId(), "Second.exe"), 0);
+        EXPECT_GE(KillDescendantsNamed(::GetCurrentProcessId(), "CMD.EXE"), hostFirst ? 2 : 1);
+        EXPECT_TRUE(newOnes(promptsBefore, "cmd.exe").empty());
+        ::Sleep(500); // time enough for a host to come up, were one still being started
+        EXPECT_TRUE(newOnes(hostsBefore, "conhost.exe").empty()) << "the host goes with its prompt";
+        EXPECT_TRUE(probe.IsRunning());
+    }
 }
 
 } // namespace

@@ -108,12 +108,19 @@ LRESULT Query(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT f
 }
 
 std::string Text(HWND window) {
-    const LRESULT length = Query(window, WM_GETTEXTLENGTH);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied =
-        Query(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(copied));
-    return text;
+    // The length asked first may be out of date by the time the text is read (a caption the
+    // program rewrites as it works), so it only sizes the buffer: a text that fills it is
+    // read again with more room, never cut to the old length.
+    std::string text(static_cast<size_t>(Query(window, WM_GETTEXTLENGTH)) + 64, '\0');
+    for (;;) {
+        const auto copied = static_cast<size_t>(
+            Query(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+        if (copied + 1 < text.size()) {
+            text.resize(copied);
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
 }
 
 bool IsVisible(HWND window) {
