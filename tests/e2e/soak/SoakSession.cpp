@@ -235,7 +235,7 @@ void SoakSession::TypeSomething(const EventDraws& draws) {
     }
     std::string text;
     Typing typing = Typing::Replace;
-    if (Below(draws.variant, 5) < 2) {
+    if (Below(draws.variant, 5) < 3) {
         // Mostly a folder meant for that field, now and then one for the other.
         const bool meant = Below(draws.variant, 20) % 4 != 3;
         const std::vector<std::string>& texts =
