@@ -233,13 +233,14 @@ void SoakSession::TypeSomething(const EventDraws& draws) {
         Note("type: no field takes text");
         return;
     }
+    const bool work = field == std::string("TxtDoss");
     std::string text;
     Typing typing = Typing::Replace;
-    if (Below(draws.variant, 5) < 2) {
-        // Mostly a folder meant for that field, now and then one for the other.
-        const bool meant = Below(draws.variant, 20) % 4 != 3;
-        const std::vector<std::string>& texts =
-            (field == std::string("TxtDoss")) == meant ? workTexts_ : gameTexts_;
+    // Mostly a folder, the game field the more so: without a game folder nothing runs.
+    if (Below(draws.variant, 5) < (work ? 3u : 4u)) {
+        // A folder meant for that field, now and then one for the other.
+        const bool meant = Below(draws.text, 4) != 0;
+        const std::vector<std::string>& texts = work == meant ? workTexts_ : gameTexts_;
         text = texts[Below(draws.detail, static_cast<std::uint32_t>(texts.size()))];
     } else {
         text = RandomText(draws.text);
