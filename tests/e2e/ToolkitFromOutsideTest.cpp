@@ -241,8 +241,8 @@ TEST_F(ToolkitFromOutside, AfterARunEnterStartsTheNext) {
     Choose("game", "work", false, true, 1);
     ASSERT_TRUE(ClickControl("CmdStart"));
     EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
-    ASSERT_TRUE(Activate(main)); // back in KVB, where the user answered the box
-    ASSERT_TRUE(WaitUntil([&] { return FocusedControl(main) == Control("CmdStart"); }))
+    // Back in KVB, where the user answered the box: the focus is on the start button.
+    ASSERT_TRUE(ActivateAndSettle(main, Control("CmdStart")))
         << "the focus is on " << ControlName(FocusedControl(main));
     ASSERT_TRUE(PressKey(main, VK_RETURN));
     EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");

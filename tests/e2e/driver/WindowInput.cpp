@@ -167,6 +167,28 @@ bool Activate(HWND form) {
     return IsVisible(form) && Deliver(form, WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
+bool ActivateAndSettle(HWND form, HWND control) {
+    constexpr DWORD HeldMs = 500;
+    const DWORD thread = ::GetWindowThreadProcessId(form, nullptr);
+    const auto holds = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        return ::GetGUIThreadInfo(thread, &info) && info.hwndActive == form &&
+               info.hwndFocus == control;
+    };
+    DWORD heldSince = ::GetTickCount();
+    return WaitUntil(
+        [&] {
+            if (!holds()) {
+                Activate(form);
+                heldSince = ::GetTickCount();
+                return false;
+            }
+            return ::GetTickCount() - heldSince >= HeldMs;
+        },
+        DefaultTimeoutMs, 20);
+}
+
 bool TypeText(HWND edit, const std::string& text, Typing typing) {
     if (!SetFocusTo(edit)) {
         return false;

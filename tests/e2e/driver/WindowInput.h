@@ -29,6 +29,10 @@ bool PressKey(HWND window, UINT virtualKey, Modifier modifier = Modifier::None);
 // Brings a form to the front as a click on its title bar does; it gives the focus back to the
 // control that had it.
 bool Activate(HWND form);
+// Activates the form until it has held the activation, with the focus on `control`, for a
+// while. Without a window manager Wine hears of the display's focus changes late and may take
+// the activation away again for a moment, where a user's click would have kept it.
+bool ActivateAndSettle(HWND form, HWND control);
 // Moves the keyboard focus; true when the control has it afterwards.
 bool SetFocusTo(HWND control);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
