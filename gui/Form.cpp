@@ -253,6 +253,21 @@ Control* Form::FindById(Control& within, int id) {
     return nullptr;
 }
 
+bool Form::HoldsFocus(const Control& control) const {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(H(Handle()), focus)) {
+        return focus == H(control.Handle());
+    }
+    return lastFocus_ == control.Handle();
+}
+
+void Form::MoveFocus(Control& control) {
+    lastFocus_ = control.Handle();
+    if (::GetActiveWindow() == H(Handle())) {
+        control.SetFocus();
+    }
+}
+
 int Form::FocusedPushButtonId() const {
     HWND focus = ::GetFocus();
     if (!focus || ::GetAncestor(focus, GA_ROOT) != H(Handle())) {

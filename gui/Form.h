@@ -54,6 +54,12 @@ public:
 
     void AddTooltip(Control& control, const std::string& text);
 
+    // The control has the keyboard focus, or gets it back when the form is activated again.
+    bool HoldsFocus(const Control& control) const;
+    // Gives the focus to the control: now when the form is active, else when it is activated
+    // again, so that a form behind another program is not brought to the front for it.
+    void MoveFocus(Control& control);
+
     // After the derived form built its controls: tab order, then OnCreate.
     void Loaded();
 

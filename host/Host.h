@@ -34,7 +34,7 @@ public:
     virtual bool MakeFolder(const std::wstring& path) = 0;
     virtual std::wstring ExecutablePath() = 0; // full long path of the running program
     // Opens the file for writing, creating it when missing, and changes nothing in it.
-    virtual bool CanWriteFile(const std::wstring& path) = 0;
+    virtual WriteAccess OpenForWriting(const std::wstring& path) = 0;
     virtual std::wstring UserAppDataFolder() = 0; // without a trailing backslash; empty if none
 
     // Text in the ANSI code page: nothing when a character of it has no place there.

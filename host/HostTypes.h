@@ -13,6 +13,10 @@ enum class ShowCommand { Normal, Show };
 
 enum class WaitOutcome { ProcessEnded, Input, TimedOut };
 
+// What opening a file for writing met: Refused when the file or its folder refuses writes,
+// InUse when another program holds the file open for a moment (a sharing violation).
+enum class WriteAccess { Granted, Refused, InUse };
+
 struct ProcessEntry {
     std::uint32_t id = 0;
     std::string exeFile; // as the snapshot reports it: a file name or a full path

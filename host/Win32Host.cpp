@@ -268,13 +268,18 @@ std::wstring Win32Host::ExecutablePath() {
     return buffer;
 }
 
-bool Win32Host::CanWriteFile(const std::wstring& path) {
+WriteAccess Win32Host::OpenForWriting(const std::wstring& path) {
     // A real open for writing: a folder or file that refuses writes refuses this too, where
     // asking for a temporary name may answer without creating anything.
     const FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return static_cast<bool>(file);
+    if (file) {
+        return WriteAccess::Granted;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? WriteAccess::InUse
+                                                                             : WriteAccess::Refused;
 }
 
 std::wstring Win32Host::UserAppDataFolder() {

@@ -19,7 +19,7 @@ public:
     bool FileExists(const std::wstring& path) override;
     bool MakeFolder(const std::wstring& path) override;
     std::wstring ExecutablePath() override;
-    bool CanWriteFile(const std::wstring& path) override;
+    WriteAccess OpenForWriting(const std::wstring& path) override;
     std::wstring UserAppDataFolder() override;
 
     std::optional<std::string> ToCodePage(const std::wstring& text) override;

@@ -89,12 +89,12 @@ void TFrmMain::Store(const std::string& key, const std::string& value) {
 // Runs when the form is created: opens the settings and restores the last state, raising
 // the same events as user input.
 void TFrmMain::FormCreate() {
-    settings_ = std::make_unique<Settings>(host_, Settings::ConfigPath(host_));
-    // The saved game folder stays as it is, whether or not it can be found right now.
+    settings_ = Settings::Open(host_);
+    // Both saved folders stay as they are, whether or not they can be found right now.
     restoring_ = true;
     TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, ""));
-    restoring_ = false;
     TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, "C:\\Temp"));
+    restoring_ = false;
     if (settings_->Read(settings_key::Option, "") == "import") {
         OptIMPORT.SetChecked(true);
     }
@@ -132,13 +132,6 @@ void TFrmMain::TxtDossZRKChange() {
     if (!text.empty()) {
         GP2.SetVisible(true);
     }
-    // A typed game folder is remembered too, once it names a folder: a text on its way there,
-    // or a folder missing for now, leaves the saved one alone.
-    if (!restoring_ && host_.FolderExists(text)) {
-        if (auto shortForm = ShortFormOf(host_, text).ansi) {
-            Store(settings_key::GameFolder, *shortForm);
-        }
-    }
 }
 
 // Runs when the game folder field gets the focus.
@@ -147,9 +140,10 @@ void TFrmMain::TxtDossZRKEnter() {
 }
 
 // Runs when the focus leaves the game folder field.
+// A typed folder is remembered here, not on its way there: the folders a path passes through
+// while it is typed are not the user's choice.
 void TFrmMain::TxtDossZRKExit() {
-    ShowShortForm(TxtDossZRK, ShortFormOf(host_, TxtDossZRK.WideText()));
-    CheckGameFolder();
+    ChooseGameFolder(TxtDossZRK.WideText());
 }
 
 void TFrmMain::CheckGameFolder() {
@@ -191,6 +185,8 @@ void TFrmMain::CmdParcourClick() {
 void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
     const ShortForm shortForm = ShortFormOf(host_, folder);
     ShowShortForm(TxtDossZRK, shortForm);
+    // A text that names no folder (a drive not plugged in, a typing mistake) leaves the saved
+    // folder alone.
     if (shortForm.ansi) {
         Store(settings_key::GameFolder, *shortForm.ansi);
     }
@@ -220,6 +216,9 @@ void TFrmMain::OptIMPORTClick() {
 
 // Runs on every change of the work folder text, keystrokes included.
 void TFrmMain::TxtDossChange() {
+    if (restoring_) {
+        return;
+    }
     Store(settings_key::WorkFolder, ShortFormOf(host_, TxtDoss.WideText()).ansi.value_or(""));
 }
 
@@ -325,9 +324,18 @@ void TFrmMain::ProcessMessages() {
     gui::Application::Instance().ProcessMessages();
 }
 
-void TFrmMain::MoveFocusOffStart() {
-    if (CmdStart.Focused()) {
-        LstFiles.SetFocus();
+bool TFrmMain::ParkFocusOffStart() {
+    if (!HoldsFocus(CmdStart)) {
+        return false;
+    }
+    MoveFocus(LstFiles);
+    return true;
+}
+
+void TFrmMain::ReturnParkedFocus() {
+    // A method chosen during the run hides the button: then the list keeps the focus.
+    if (HoldsFocus(LstFiles) && CmdStart.Visible()) {
+        MoveFocus(CmdStart);
     }
 }
 

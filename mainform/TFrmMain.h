@@ -99,8 +99,8 @@ private:
     std::optional<std::string> SelectedBank() override;
     void SetActionState(const std::string& state) override { CmdStart.SetText(state); }
     void SetStartEnabled(bool enabled) override { CmdStart.SetEnabled(enabled); }
-    void MoveFocusOffStart() override;
-    void FocusStart() override { CmdStart.SetFocus(); }
+    bool ParkFocusOffStart() override;
+    void ReturnParkedFocus() override;
     void ProcessMessages() override;
     void ShowMessage(const std::wstring& text) override;
 

@@ -8,7 +8,10 @@ constexpr unsigned shortPathBufferLength = 260;
 } // namespace
 
 std::wstring ShortPath(Host& host, const std::wstring& path) {
-    const ShortPathAnswer answer = host.QueryShortPath(path);
+    // A bare drive ("C:") would name that drive's current folder, which the user never sees:
+    // it stands for the drive's root.
+    const bool bareDrive = path.size() == 2 && path[1] == L':';
+    const ShortPathAnswer answer = host.QueryShortPath(bareDrive ? path + L'\\' : path);
     if (answer.length == 0 || answer.length >= shortPathBufferLength) {
         return {};
     }

@@ -10,7 +10,8 @@
 namespace kvb {
 
 // The short (8.3) form of an existing path, or "" when the host has none that fits 260
-// characters. Where a drive keeps no short names, the short form is the path itself.
+// characters. Where a drive keeps no short names, the short form is the path itself. A bare
+// drive ("C:") is its root ("C:\\").
 std::wstring ShortPath(Host& host, const std::wstring& path);
 
 // Drops exactly one final backslash, if there is one.

@@ -2,6 +2,7 @@
 // config.ini: section "config", read with defaults, every store flushed at once.
 #include "host/Host.h"
 
+#include <memory>
 #include <string>
 
 namespace kvb {
@@ -11,14 +12,21 @@ inline constexpr char GameFolder[] = "dossier";
 inline constexpr char WorkFolder[] = "dossexportimport";
 inline constexpr char Option[] = "option";
 inline constexpr char Method[] = "method";
+inline constexpr const char* All[] = {GameFolder, WorkFolder, Option, Method};
 } // namespace settings_key
 
 class Settings {
 public:
-    Settings(Host& host, std::wstring path);
+    // `startingValues`: a file read in place of `path` until the first store, which copies
+    // its values into `path`; none when empty.
+    Settings(Host& host, std::wstring path, std::wstring startingValues = {});
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
+    // The settings at ConfigPath. When they go to the application-data folder and nothing is
+    // there yet, a config.ini beside the program that cannot be written still gives the
+    // starting values; it is never changed.
+    static std::unique_ptr<Settings> Open(Host& host);
     // config.ini beside the executable; when it cannot be written there (an install under
     // Program Files, a read-only file), the same file in the user's application-data folder,
     // which also stays in use once it holds the settings and none lie beside the program.
@@ -31,6 +39,7 @@ public:
 private:
     Host& host_;
     std::wstring path_;
+    std::wstring startingValues_;
 };
 
 } // namespace kvb

@@ -49,10 +49,14 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         Say(host, view, messages::CannotStart(command.program, launch.error));
         return;
     }
+    // A disabled button would leave the window without a focus, and the keyboard without use.
+    const bool parked = view.ParkFocusOffStart();
     WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
-    // Focused before the end message opens, so closing the message gives the focus back to
-    // it, as the system does for the control that had it.
-    view.FocusStart();
+    // Before the end message opens, so closing the message gives the focus back to the button,
+    // as the system does for the control that had it.
+    if (parked) {
+        view.ReturnParkedFocus();
+    }
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
         Say(host, view,
@@ -66,8 +70,6 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
 
 void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
                  const StartedProcess& started, const std::string& busy, const std::string& ready) {
-    // A disabled button would leave the window without a focus, and the keyboard without use.
-    view.MoveFocusOffStart();
     // Every pass sets the busy caption again: a handler run meanwhile may have changed it.
     const auto busyPass = [&] {
         view.SetActionState(busy);

@@ -21,10 +21,12 @@ public:
     virtual std::string ActionState() = 0;
     virtual void SetActionState(const std::string& state) = 0;
     virtual void SetStartEnabled(bool enabled) = 0;
-    // The keyboard focus leaves the start button before it is disabled, and comes back to it
-    // when a run has ended, so Enter or Space starts the next one.
-    virtual void MoveFocusOffStart() = 0;
-    virtual void FocusStart() = 0;
+    // The keyboard focus leaves the start button before it is disabled, for a place of its
+    // own; true when the button had it.
+    virtual bool ParkFocusOffStart() = 0;
+    // When a run has ended the parked focus comes back to the start button, so Enter or Space
+    // starts the next one; a focus the user moved meanwhile stays where it is.
+    virtual void ReturnParkedFocus() = 0;
 
     virtual void ProcessMessages() = 0;
     virtual void ShowMessage(const std::wstring& text) = 0;

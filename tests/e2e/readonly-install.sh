@@ -29,7 +29,9 @@ mkdir "$folder" && cp "$kvb" "$folder/KVB.exe" && chattr +i "$folder" || exit 1
 run AFolderThatRefusesWritesKeepsTheSettingsInAppData "$folder" || exit 1
 
 file="$root/file"
-mkdir "$file" && cp "$kvb" "$file/KVB.exe" || exit 1
-printf '[config]\r\noption=extract\r\n' >"$file/config.ini"
+mkdir "$file" "$file/work" && cp "$kvb" "$file/KVB.exe" || exit 1
+work=$(windows "$file/work")
+printf '[config]\r\ndossexportimport=%s\r\noption=extract\r\nmethod=sfx\r\n' "$work" \
+    >"$file/config.ini"
 chattr +i "$file/config.ini" || exit 1
-run AReadOnlyConfigBesideTheProgramIsLeftAsItIs "$file" || exit 1
+run AReadOnlyConfigBesideTheProgramGivesTheStartingValues "$file" || exit 1

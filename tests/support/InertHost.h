@@ -18,7 +18,7 @@ public:
     bool FileExists(const std::wstring&) override { return false; }
     bool MakeFolder(const std::wstring&) override { return false; }
     std::wstring ExecutablePath() override { return {}; }
-    bool CanWriteFile(const std::wstring&) override { return false; }
+    WriteAccess OpenForWriting(const std::wstring&) override { return WriteAccess::Refused; }
     std::wstring UserAppDataFolder() override { return {}; }
     std::optional<std::string> ToCodePage(const std::wstring& text) override {
         std::string narrow;

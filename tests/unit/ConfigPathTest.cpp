@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvb {
@@ -20,20 +22,44 @@ public:
     std::wstring appData = LR"(C:\Users\Modder\AppData\Roaming)";
     std::set<std::wstring> files;
     std::set<std::wstring> writable; // files that can be opened (or made) for writing
+    int inUseAnswers = 0;            // opens of a writable file refused as in use first
     std::vector<std::wstring> probed;
     std::vector<std::wstring> made;
+    std::vector<unsigned> slept;
+    // The files' contents: file -> key -> value.
+    std::map<std::wstring, std::map<std::string, std::string>> profiles;
+    std::vector<std::pair<std::wstring, std::string>> written; // file, key=value
 
     std::wstring ExecutablePath() override { return LR"(C:\Program Files\KVB\KVB.exe)"; }
     std::wstring UserAppDataFolder() override { return appData; }
     bool FileExists(const std::wstring& path) override { return files.count(path) != 0; }
-    bool CanWriteFile(const std::wstring& path) override {
+    WriteAccess OpenForWriting(const std::wstring& path) override {
         probed.push_back(path);
-        return writable.count(path) != 0;
+        if (inUseAnswers > 0) {
+            --inUseAnswers;
+            return WriteAccess::InUse;
+        }
+        return writable.count(path) != 0 ? WriteAccess::Granted : WriteAccess::Refused;
     }
     bool MakeFolder(const std::wstring& path) override {
         made.push_back(path);
         return true;
     }
+    void Sleep(unsigned milliseconds) override { slept.push_back(milliseconds); }
+    std::string ReadProfileValue(const std::wstring& file, const std::string&,
+                                 const std::string& key, const std::string& fallback) override {
+        const auto& values = profiles[file];
+        const auto found = values.find(key);
+        return found == values.end() ? fallback : found->second;
+    }
+    bool WriteProfileValue(const std::wstring& file, const std::string&, const std::string& key,
+                           const std::string& value) override {
+        profiles[file][key] = value;
+        files.insert(file);
+        written.emplace_back(file, key + "=" + value);
+        return true;
+    }
+    bool FlushProfile(const std::wstring&) override { return true; }
 };
 
 struct Case {
@@ -87,6 +113,92 @@ TEST_P(ConfigPath, ChoosesBesideOrAppData) {
 
 INSTANTIATE_TEST_SUITE_P(Installs, ConfigPath, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file another program holds for a moment is asked again, a little later each time; one
+// that stays held is still no read-only file.
+TEST(ConfigPathInUse, IsAskedAgainBeforeItCounts) {
+    const struct {
+        const char* what;
+        bool writable;
+        int inUseAnswers;
+        const wchar_t* expected;
+        std::size_t probes;
+    } cases[] = {
+        {"free after three tries", true, 3, Beside, 4},
+        {"read-only once free", false, 3, InAppData, 4},
+        {"held longer than the tries", true, 100, Beside, 11},
+    };
+    for (const auto& c : cases) {
+        InstallHost host;
+        host.files.insert(Beside);
+        if (c.writable) {
+            host.writable.insert(Beside);
+        }
+        host.inUseAnswers = c.inUseAnswers;
+        EXPECT_EQ(Settings::ConfigPath(host), c.expected) << c.what;
+        EXPECT_EQ(host.probed.size(), c.probes) << c.what;
+        EXPECT_EQ(host.slept, std::vector<unsigned>(c.probes - 1, 50u)) << c.what;
+    }
+}
+
+// A read-only config.ini beside the program gives the first start in AppData its values; the
+// first store takes them over with the change, and nothing is written beside the program.
+TEST(StartingValues, ComeFromAReadOnlyFileBesideTheProgram) {
+    InstallHost host;
+    host.files.insert(Beside);
+    host.profiles[Beside] = {{"dossexportimport", "D:\\Mods"}, {"option", "import"},
+                             {"dossier", ""}};
+    const auto settings = Settings::Open(host);
+    EXPECT_EQ(settings->Path(), InAppData);
+    EXPECT_EQ(settings->Read("dossexportimport", "C:\\Temp"), "D:\\Mods");
+    EXPECT_EQ(settings->Read("dossier", "fallback"), "");
+    EXPECT_EQ(settings->Read("method", "none"), "none");
+    EXPECT_TRUE(host.written.empty());
+
+    settings->Store("method", "sfx");
+    const std::vector<std::pair<std::wstring, std::string>> expected = {
+        {InAppData, "dossier="}, {InAppData, "dossexportimport=D:\\Mods"},
+        {InAppData, "option=import"}, {InAppData, "method=sfx"}};
+    EXPECT_EQ(host.written, expected);
+    EXPECT_EQ(settings->Read("option", ""), "import");
+
+    settings->Store("option", "extract");
+    EXPECT_EQ(host.written.size(), expected.size() + 1) << "the values are taken over once";
+    EXPECT_EQ(settings->Read("option", ""), "extract");
+}
+
+TEST(StartingValues, AreNotTakenWhereTheSettingsAreAlready) {
+    const struct {
+        const char* what;
+        bool besideExists;
+        bool besideWritable;
+        bool appDataExists;
+    } cases[] = {
+        {"the file beside the program can be written", true, true, false},
+        {"AppData holds the settings already", true, false, true},
+        {"no file beside the program", false, false, false},
+    };
+    for (const auto& c : cases) {
+        InstallHost host;
+        if (c.besideExists) {
+            host.files.insert(Beside);
+            host.profiles[Beside] = {{"option", "import"}};
+        }
+        if (c.besideWritable) {
+            host.writable.insert(Beside);
+        }
+        if (c.appDataExists) {
+            host.files.insert(InAppData);
+            host.profiles[InAppData] = {{"option", "extract"}};
+        }
+        const auto settings = Settings::Open(host);
+        settings->Store("method", "sfx");
+        EXPECT_EQ(host.written.size(), 1u) << c.what;
+        EXPECT_EQ(settings->Read("option", ""),
+                  c.besideWritable ? "import" : (c.appDataExists ? "extract" : ""))
+            << c.what;
+    }
+}
 
 } // namespace
 } // namespace kvb

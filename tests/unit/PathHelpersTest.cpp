@@ -110,6 +110,24 @@ TEST(PathHelpers, ShortPathTakesTheAnswerOnlyWhenItFitsTheBuffer) {
     }
 }
 
+TEST(PathHelpers, ABareDriveStandsForItsRoot) {
+    const struct {
+        std::wstring typed;
+        std::wstring asked;
+    } cases[] = {
+        {L"C:", L"C:\\"},
+        {L"d:", L"d:\\"},
+        {L"C:\\", L"C:\\"},
+        {L"C:Games", L"C:Games"}, // relative to the drive's folder: left to the system
+    };
+    for (const auto& c : cases) {
+        ShortPathHost host;
+        host.answers[c.asked] = {static_cast<unsigned>(c.asked.size()), c.asked};
+        EXPECT_EQ(ShortPath(host, c.typed), c.asked) << test::Utf8(c.typed);
+        EXPECT_EQ(host.queried, std::vector<std::wstring>{c.asked}) << test::Utf8(c.typed);
+    }
+}
+
 // The ANSI forms of a path by what the drive and the code page allow; the host's code page
 // holds the letters below 256, as a Western one does.
 TEST(PathHelpers, AnsiFormsTakeThePathItselfOrAShortFormThatFits) {

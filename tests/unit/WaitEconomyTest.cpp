@@ -119,8 +119,8 @@ public:
     std::string ActionState() override { return state; }
     void SetActionState(const std::string& text) override { state = text; }
     void SetStartEnabled(bool enabled) override { startEnabled = enabled; }
-    void MoveFocusOffStart() override {}
-    void FocusStart() override {}
+    bool ParkFocusOffStart() override { return false; }
+    void ReturnParkedFocus() override {}
     void ProcessMessages() override { ++pumps; }
     void ShowMessage(const std::wstring&) override {}
 

@@ -1,4 +1,5 @@
 // The host services against the real Win32 API, on temporary folders.
+#include "host/Handles.h"
 #include "host/Win32Host.h"
 #include "settings/Settings.h"
 #include "tests/support/ChildProcess.h"
@@ -169,14 +170,30 @@ TEST(FilesOnWindows, TheWriteProbeOpensWithoutChangingAndCreatesWhatIsMissing) {
     Win32Host host;
     TempFolder temp;
     temp.WriteFile("config.ini", "[config]\r\noption=import\r\n");
-    EXPECT_TRUE(host.CanWriteFile(Wide(temp / "config.ini")));
+    EXPECT_EQ(host.OpenForWriting(Wide(temp / "config.ini")), WriteAccess::Granted);
     EXPECT_EQ(ReadWholeFile(temp / "config.ini"), "[config]\r\noption=import\r\n");
 
-    EXPECT_TRUE(host.CanWriteFile(Wide(temp / "new.ini")));
+    EXPECT_EQ(host.OpenForWriting(Wide(temp / "new.ini")), WriteAccess::Granted);
     EXPECT_TRUE(host.FileExists(Wide(temp / "new.ini")));
     EXPECT_EQ(ReadWholeFile(temp / "new.ini"), "");
 
-    EXPECT_FALSE(host.CanWriteFile(Wide(temp / "missing folder\\config.ini")));
+    EXPECT_EQ(host.OpenForWriting(Wide(temp / "missing folder\\config.ini")),
+              WriteAccess::Refused);
+}
+
+// An editor or a scanner holding the file open is told apart from a file that refuses writes.
+TEST(FilesOnWindows, TheWriteProbeTellsAFileInUseFromOneThatRefuses) {
+    Win32Host host;
+    TempFolder temp;
+    temp.WriteFile("config.ini", "[config]\r\n");
+    const std::wstring path = Wide(temp / "config.ini");
+    {
+        const FileHandle held(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(host.OpenForWriting(path), WriteAccess::InUse);
+    }
+    EXPECT_EQ(host.OpenForWriting(path), WriteAccess::Granted);
 }
 
 // The clipboard's Unicode text, read as a console or an editor reads it.
