@@ -262,10 +262,9 @@ bool Form::HoldsFocus(const Control& control) const {
 }
 
 void Form::MoveFocus(Control& control) {
+    // Also where the activation gives it back, should the form be behind another window now.
     lastFocus_ = control.Handle();
-    if (::GetActiveWindow() == H(Handle())) {
-        control.SetFocus();
-    }
+    control.SetFocus();
 }
 
 int Form::FocusedPushButtonId() const {

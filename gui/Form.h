@@ -56,8 +56,7 @@ public:
 
     // The control has the keyboard focus, or gets it back when the form is activated again.
     bool HoldsFocus(const Control& control) const;
-    // Gives the focus to the control: now when the form is active, else when it is activated
-    // again, so that a form behind another program is not brought to the front for it.
+    // Gives the focus to the control, and the activation gives it back there.
     void MoveFocus(Control& control);
 
     // After the derived form built its controls: tab order, then OnCreate.

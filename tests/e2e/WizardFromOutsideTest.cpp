@@ -27,8 +27,9 @@ TEST_F(WizardFromOutside, ChoicesComeBackAfterARestart) {
     EXPECT_EQ(ControlText("CmdStart"), "Extract");
     ASSERT_TRUE(Quit());
 
-    EXPECT_EQ(Config(), "[config]\r\ndossexportimport=" + ShortForm("C:\\Temp") + "\r\ndossier=" +
-                            ShortForm(game) + "\r\noption=extract\r\nmethod=sfx\r\n");
+    // The default work folder is shown, not stored: nothing chose it yet.
+    EXPECT_EQ(Config(),
+              "[config]\r\ndossier=" + ShortForm(game) + "\r\noption=extract\r\nmethod=sfx\r\n");
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(game));

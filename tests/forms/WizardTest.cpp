@@ -61,6 +61,16 @@ const EffectCase EffectCases[] = {
      [](TFrmMain& f) { Type(f.TxtDossZRK, "C:\\"); },
      {true, false, false, false, false, true},
      "Extract/Import",
+     nullptr,
+     nullptr},
+    {"GameFieldLeft",
+     [](TFrmMain& f) {
+         FocusOn(f.TxtDossZRK);
+         Type(f.TxtDossZRK, "C:\\");
+     },
+     [](TFrmMain& f) { FocusOn(f.CmdAbout); },
+     {true, false, false, false, false, true},
+     "Extract/Import",
      "dossier",
      "C:\\"},
     {"Extract",
@@ -152,13 +162,25 @@ INSTANTIATE_TEST_SUITE_P(Events, WizardEffects, ::testing::ValuesIn(EffectCases)
 
 using Wizard = MainFormTest;
 
-TEST_F(Wizard, FirstRunStoresTheShortFormOfTheDefaultWorkFolder) {
+TEST_F(Wizard, FirstRunShowsTheDefaultWorkFolderAndStoresNothing) {
     TFrmMain& form = Start();
     EXPECT_EQ(form.TxtDossZRK.Text(), "");
     EXPECT_EQ(form.TxtDoss.Text(), "C:\\Temp");
     EXPECT_FALSE(form.OptEXTRACT.Checked() || form.OptIMPORT.Checked() || form.OptSFX.Checked() ||
                  form.OptSTREAM.Checked());
-    EXPECT_EQ(ConfigBytes(), "[config]\r\ndossexportimport=" + ShortOf("C:\\Temp") + "\r\n");
+    EXPECT_EQ(ConfigBytes(), "");
+}
+
+// A drive not plugged in at start leaves both saved folders in the file.
+TEST_F(Wizard, RestartKeepsSavedFoldersThatAreMissingNow) {
+    const std::string saved = "[config]\r\ndossier=Q:\\Games\r\ndossexportimport=Q:\\Mods\r\n";
+    for (int start = 0; start < 2; ++start) {
+        TFrmMain& form = Start(saved);
+        EXPECT_EQ(form.TxtDossZRK.Text(), "Q:\\Games");
+        EXPECT_EQ(form.TxtDoss.Text(), "Q:\\Mods");
+        EXPECT_EQ(ConfigBytes(), saved);
+        gui::Application::Instance().DestroyForms(); // the close box
+    }
 }
 
 TEST_F(Wizard, TypingAWorkFolderStoresEveryPrefix) {
@@ -181,6 +203,8 @@ TEST_F(Wizard, ATypedGameFolderIsRememberedAndComesBack) {
         TFrmMain& form = Start();
         FocusOn(form.TxtDossZRK);
         Type(form.TxtDossZRK, game.Path());
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "<absent>") << "not while typing";
+        FocusOn(form.CmdAbout);
         EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
         gui::Application::Instance().DestroyForms(); // the close box: nothing released
     }
@@ -377,20 +401,35 @@ TEST_P(SavedGameFolder, SurvivesTwoRestarts) {
 INSTANTIATE_TEST_SUITE_P(Restart, SavedGameFolder, ::testing::ValuesIn(SavedGameFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Wizard, TypingAGameFolderStoresOnlyFoldersThatExist) {
+// The folders a typed path passes through are not chosen, nor is the parent that Backspace
+// leaves: only the folder in the field when it is left.
+TEST_F(Wizard, ATypedGameFolderIsStoredOnlyWhenTheFieldIsLeft) {
     TempFolder game("kvb game folder");
     TempFolder other("kvb other game");
     const std::string saved = ShortOf(game.Path());
     TFrmMain& form = Start("[config]\r\ndossier=" + saved + "\r\n");
     FocusOn(form.TxtDossZRK);
-    for (char c : std::string("typo")) {
+    form.TxtDossZRK.SetText("");
+    for (char c : other.Path()) {
         Type(form.TxtDossZRK, std::string(1, c));
         ASSERT_EQ(StoredValue(ConfigBytes(), "dossier"), saved) << form.TxtDossZRK.Text();
     }
-    form.TxtDossZRK.SetText(other.Path());
+    for (int back = 0; back < 6; ++back) {
+        ::SendMessageA(static_cast<HWND>(form.TxtDossZRK.Handle()), WM_CHAR, VK_BACK, 1);
+        ASSERT_EQ(StoredValue(ConfigBytes(), "dossier"), saved) << form.TxtDossZRK.Text();
+    }
+    Type(form.TxtDossZRK, other.Path().substr(other.Path().size() - 6));
+    FocusOn(form.CmdAbout);
+    EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(other.Path()));
     EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path()));
-    form.TxtDossZRK.SetText("");
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path()));
+
+    for (const std::string& text : {other / "missing", std::string()}) {
+        FocusOn(form.TxtDossZRK);
+        form.TxtDossZRK.SetText(text);
+        FocusOn(form.CmdAbout);
+        EXPECT_EQ(form.TxtDossZRK.Text(), "");
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path())) << text;
+    }
 }
 
 TEST_F(Wizard, RestartStoresTheRestoredChoicesAgain) {
