@@ -249,6 +249,34 @@ TEST_F(ToolkitFromOutside, AfterARunEnterStartsTheNext) {
     EXPECT_EQ(Records("dunq_sfx.exe").size(), 2u);
 }
 
+// The run is held open by a second toolkit process the test ends when it has typed, so no
+// speed of this machine decides the order.
+TEST_F(ToolkitFromOutside, TypingIntoTheWorkFolderDuringARunKeepsTheFocusAndTheText) {
+    install.CopyIn(KVB_FIXTURES_DIR "\\dunq_sfx.exe", "other\\dunq_sfx.exe");
+    FixtureConfig otherConfig;
+    otherConfig.sleepMs = 60000;
+    WriteFixtureConfig(install.FilePath("other\\dunq_sfx.exe"), otherConfig);
+    Choose("game", "work", false, true, 1);
+    ASSERT_TRUE(SetFocusTo(Control("CmdStart")));
+    ASSERT_TRUE(ActivateAndSettle(main, Control("CmdStart")));
+    Process other = Process::Start(install.FilePath("other\\dunq_sfx.exe"));
+    ASSERT_TRUE(PressKey(main, VK_RETURN));
+    ASSERT_TRUE(WaitUntil([&] { return Records("dunq_sfx.exe").size() == 1; }));
+    ASSERT_EQ(ControlText("CmdStart"), "Extracting");
+
+    const std::string typed = work + "\\half typ";
+    ASSERT_TRUE(TypeText(Control("TxtDoss"), typed, Typing::Replace));
+    other.Kill();
+    EXPECT_EQ(NextMessage(), "File has been sucessfully extracted");
+    EXPECT_TRUE(ActivateAndSettle(main, Control("TxtDoss")))
+        << "the focus is on " << ControlName(FocusedControl(main));
+    EXPECT_EQ(ControlText("TxtDoss"), typed);
+    ASSERT_TRUE(PressKey(main, VK_RETURN));
+    EXPECT_TRUE(NoMessageBoxFor(kvb->Id(), 500)) << "Enter in the field starts nothing";
+    EXPECT_EQ(Records("dunq_sfx.exe").size(), 1u);
+    EXPECT_EQ(ControlText("TxtDoss"), typed);
+}
+
 TEST_F(ToolkitFromOutside, ASavedGameFolderMissingAtStartIsKeptAndRefusedByName) {
     install.MakeFolder("work");
     const std::string gone = install.FilePath("unplugged\\ZRK Velmora");

@@ -44,6 +44,49 @@ TEST_F(WizardFromOutside, ChoicesComeBackAfterARestart) {
     EXPECT_FALSE(ControlVisible("CmdStart"));
 }
 
+// Letter by letter through folders that exist, Backspace over the saved one, then away to a
+// folder that does not exist: the saved folder stays, and comes back after a restart.
+TEST_F(WizardFromOutside, TypingAGameFolderLeavesTheSavedOneUntilTheFieldIsLeft) {
+    install.MakeFolder("saved game");
+    install.MakeFolder("Games\\ZRK");
+    const std::string saved = ShortForm(install.FilePath("saved game"));
+    const std::string config = "[config]\r\ndossier=" + saved + "\r\n";
+    WriteConfig(config);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), "", Typing::Replace));
+    // Every existing folder on the way: the drive, the install, Games, Games\ZRK.
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), install.FilePath("Games\\ZRK\\New")));
+    EXPECT_EQ(Config(), config);
+    for (int back = 0; back < 4; ++back) {
+        ASSERT_TRUE(PressKey(Control("TxtDossZRK"), VK_BACK));
+    }
+    EXPECT_EQ(ControlText("TxtDossZRK"), install.FilePath("Games\\ZRK"));
+    EXPECT_EQ(Config(), config);
+    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), "\\New"));
+    ASSERT_TRUE(SetFocusTo(Control("CmdAbout")));
+    EXPECT_EQ(ControlText("TxtDossZRK"), "");
+    EXPECT_EQ(Config(), config);
+    ASSERT_TRUE(Quit());
+    EXPECT_EQ(Config(), config);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ControlText("TxtDossZRK"), saved);
+}
+
+// A drive not plugged in at start: the work folder saved on it is shown, and stays saved.
+TEST_F(WizardFromOutside, ASavedWorkFolderMissingAtStartStaysSaved) {
+    install.MakeFolder("game");
+    const std::string config = "[config]\r\ndossier=" + ShortForm(install.FilePath("game")) +
+                               "\r\ndossexportimport=" + install.FilePath("unplugged\\mods") +
+                               "\r\noption=import\r\n";
+    WriteConfig(config);
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ControlText("TxtDoss"), install.FilePath("unplugged\\mods"));
+        ASSERT_TRUE(Quit());
+        EXPECT_EQ(Config(), config) << "after start " << start + 1;
+    }
+}
+
 TEST_F(WizardFromOutside, ABalloonSaysWhenTheGameFolderIsNotTheGames) {
     install.MakeFolder("Games");
     install.MakeFile("Games\\ZRK Velmora\\audio\\CONFIG\\BankLkup.dat", "lookup");
