@@ -141,4 +141,180 @@ std::optional<RunOutcome> ParseRunOutcome(const std::string& text) {
     return std::nullopt;
 }
 
+StoredValues ReadStoredValues(const std::string& configText) {
+    StoredValues values;
+    for (const KeyRule& rule : KeyRules) {
+        values[rule.key] = std::nullopt;
+    }
+    std::istringstream lines(configText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos && RuleFor(line.substr(0, equals))) {
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    return values;
+}
+
+std::string ExpectedRefusal(const std::string& gameText, const std::string& workText,
+                            const FolderExistsAt& folderExists) {
+    const struct {
+        const std::string& text;
+        const char* name;
+        int step;
+    } folders[] = {{gameText, "game folder", 1}, {workText, "work folder", 3}};
+    for (const auto& folder : folders) {
+        const std::string step = "choose it in step " + std::to_string(folder.step) + ".";
+        if (folder.text.empty()) {
+            return std::string("No ") + folder.name + " is chosen: " + step;
+        }
+        if (!folderExists(folder.text)) {
+            return std::string("The ") + folder.name + " " + folder.text + " does not exist: " + step;
+        }
+    }
+    return {};
+}
+
+StoreModel::StoreModel(StoredValues initial, ShortFormOf shortForm)
+    : shortForm_(std::move(shortForm)) {
+    for (const KeyRule& rule : KeyRules) {
+        const auto given = initial.find(rule.key);
+        allowed_[rule.key] = {given == initial.end() ? std::nullopt : given->second};
+    }
+}
+
+void StoreModel::After(const FormView& before, const EventFacts& event, const FormView& after) {
+    // A choice is stored when it is checked, and only one of each pair is ever checked.
+    if (!after.option.empty()) {
+        allowed_["option"] = {after.option};
+    }
+    if (!after.method.empty()) {
+        allowed_["method"] = {after.method};
+    }
+    GameFolderAfter(before, event, after);
+    WorkFolderAfter(before, event, after);
+}
+
+void StoreModel::GameFolderAfter(const FormView& before, const EventFacts& event,
+                                 const FormView& after) {
+    std::set<Stored>& game = allowed_["dossier"];
+    const std::string left = shortForm_(before.gameText);
+    switch (event.act) {
+    case Act::PickGame:
+        // Cancelled: the field's own folder is chosen again, when there is one.
+        if (!left.empty()) {
+            game = {left};
+        }
+        return;
+    case Act::DropGame: {
+        // A drop while the toolkit runs changes nothing.
+        const std::string dropped = shortForm_(event.folder);
+        if (dropped.empty() || (before.busy && after.busy)) {
+            return;
+        }
+        if (before.busy || after.busy) {
+            game.insert(dropped);
+        } else {
+            game = {dropped};
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    // Leaving the field stores the folder it names; a text that names none stores nothing.
+    if (left.empty() || (game.size() == 1 && game.contains(left))) {
+        return;
+    }
+    // An event that focused another control first has left the field, wherever the focus went
+    // after that (a Tab back to it, say).
+    const bool movedAway = !event.focused.empty() && event.focused != "TxtDossZRK";
+    if (movedAway && before.focus == "TxtDossZRK") {
+        game = {left};
+        return;
+    }
+    if (movedAway && before.focus.empty()) {
+        game.insert(left); // the focus may have come back to the field just before
+    }
+    if (event.act == Act::TypeGame) {
+        return; // keystrokes store nothing, and the field keeps the focus
+    }
+    if (before.gameText != left) {
+        // The field shows the short form only once it has been left.
+        if (after.gameText == left) {
+            game = {left};
+        }
+        return;
+    }
+    if (before.focus == "TxtDossZRK" && !after.focus.empty() && after.focus != "TxtDossZRK") {
+        game = {left};
+    } else if (before.focus.empty() || (before.focus == "TxtDossZRK" && after.focus.empty())) {
+        // The focus was with no control, or went to none: the field may have been left.
+        game.insert(left);
+    }
+}
+
+void StoreModel::WorkFolderAfter(const FormView& before, const EventFacts& event,
+                                 const FormView& after) {
+    std::set<Stored>& work = allowed_["dossexportimport"];
+    switch (event.act) {
+    case Act::PickWork:
+        // Cancelled: the field's text itself stays stored, once the field has shown its short
+        // form; leaving the field for the button may have made that text short first.
+        if (const std::string shortText = shortForm_(before.workText); !shortText.empty()) {
+            work = {before.workText};
+            if (before.focus == "TxtDoss" || before.focus.empty()) {
+                work.insert(shortText);
+            }
+        }
+        return;
+    case Act::DropWork:
+        // The dropped folder as it came, after the short form its display stored.
+        if (before.busy && after.busy) {
+            break;
+        }
+        if (before.busy || after.busy) {
+            work.insert(event.folder);
+            work.insert(shortForm_(after.workText));
+        } else {
+            work = {event.folder};
+        }
+        return;
+    default:
+        break;
+    }
+    // Every change of the text stores the short form of the new text.
+    const bool typedChange =
+        event.act == Act::TypeWork && (!event.typed.empty() || !before.workText.empty());
+    if (after.workText != before.workText || typedChange) {
+        work = {shortForm_(after.workText)};
+    } else if (event.act == Act::Key && (before.focus == "TxtDoss" || before.focus.empty())) {
+        // A letter that replaced the same letter changed the text all the same.
+        work.insert(shortForm_(after.workText));
+    }
+}
+
+std::optional<std::string> StoreModel::Check(const StoredValues& read) {
+    std::string problems;
+    for (auto& [key, allowed] : allowed_) {
+        const auto found = read.find(key);
+        const Stored value = found == read.end() ? std::nullopt : found->second;
+        if (allowed.contains(value)) {
+            allowed = {value};
+            continue;
+        }
+        const auto shown = [](const Stored& v) { return v ? "\"" + *v + "\"" : "absent"; };
+        problems += (problems.empty() ? "" : "; ") + key + " is " + shown(value) +
+                    " where the events leave";
+        for (const Stored& each : allowed) {
+            problems += " " + shown(each);
+        }
+    }
+    return problems.empty() ? std::nullopt : std::optional<std::string>(problems);
+}
+
 } // namespace kvb::e2e::soak

@@ -21,17 +21,18 @@ constexpr std::array PickerTitles = {
 };
 constexpr std::array Toolkit = {"dunq_sfx.exe", "dunq_stream.exe"};
 
-enum class Kind { Click, Type, SelectBank, Key, Picker, About, ConfigureToolkit, Pause };
+enum class Kind { Click, Type, StartAndType, SelectBank, Key, Picker, About, ConfigureToolkit, Pause };
 struct KindWeight {
     Kind kind;
     const char* name;
     std::uint32_t weight; // out of 100
 };
-constexpr std::array<KindWeight, 8> Kinds = {{
-    {Kind::Click, "clicks", 26},
+constexpr std::array<KindWeight, 9> Kinds = {{
+    {Kind::Click, "clicks", 24},
     {Kind::Type, "typings", 18},
+    {Kind::StartAndType, "typings during a run", 5},
     {Kind::SelectBank, "bank selections", 12},
-    {Kind::Key, "key presses", 26},
+    {Kind::Key, "key presses", 23},
     {Kind::Picker, "pickers", 4},
     {Kind::About, "About boxes", 3},
     {Kind::ConfigureToolkit, "toolkit settings", 6},
@@ -122,6 +123,20 @@ bool SameFileName(const std::string& a, const std::string& b) {
     return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
+bool IsFolderRefusal(const std::string& text) {
+    for (const char* start : {"The game folder ", "No game folder ", "The work folder ",
+                              "No work folder "}) {
+        if (text.starts_with(start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CheckedOf(HWND first, const char* firstValue, HWND second, const char* secondValue) {
+    return IsChecked(first) ? firstValue : IsChecked(second) ? secondValue : "";
+}
+
 } // namespace
 
 void SoakSession::SetUp() {
@@ -141,23 +156,72 @@ void SoakSession::SetUp() {
     const std::string game = install.FilePath("ZRK Velmora");
     const std::string odd = install.FilePath("G(1)&^%");
     const std::string work = install.FilePath("work R&B");
-    gameTexts_ = {game, ShortForm(game), game + "\\",
-                  odd,  ShortForm(odd),  install.FilePath("no such game"),
+    // Typed letter by letter, a text passes through the folders on its way: the drive, the
+    // install, and for some the game's folders before a name that is not there. A bare drive
+    // stands for its root.
+    gameTexts_ = {game,
+                  ShortForm(game),
+                  game + "\\",
+                  odd,
+                  ShortForm(odd),
+                  install.FilePath("no such game"),
+                  game + "\\audio\\not the game",
+                  "C:",
                   ""};
     workTexts_ = {work,
                   ShortForm(work),
                   work + "\\",
                   work + "\\made by start",
+                  work + "\\SFX\\FEET\\not there\\deeper",
                   install.FilePath("no such folder\\deeper"),
+                  "C:",
                   ""};
     UseSetting(200, 0);
     // A work folder inside the install from the start: the start button creates the folder
     // the field names, and typing into the default C:\Temp would make folders beside it.
-    WriteConfig("[config]\r\ndossexportimport=" + work + "\r\n");
+    const std::string config = "[config]\r\ndossexportimport=" + work + "\r\n";
+    WriteConfig(config);
+    // KVB starts in its own folder, where it finds a relative text: so does the oracle.
+    char folder[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, folder);
+    workingFolderBefore_ = folder;
+    ASSERT_TRUE(::SetCurrentDirectoryA(install.Path().c_str()));
+    stored_.emplace(ReadStoredValues(config),
+                    [this](const std::string& text) { return KvbShortForm(text); });
     ASSERT_TRUE(Start());
     for (const gui::ControlSpec& row : MainControls()) {
         controls_[row.name] = Control(row.name);
     }
+}
+
+void SoakSession::TearDown() {
+    KvbTest::TearDown();
+    ::SetCurrentDirectoryA(workingFolderBefore_.c_str());
+}
+
+std::string SoakSession::KvbShortForm(const std::string& text) const {
+    if (text.empty()) {
+        return {};
+    }
+    const bool bareDrive = text.size() == 2 && text[1] == ':';
+    return ShortForm(bareDrive ? text + "\\" : text);
+}
+
+bool SoakSession::FolderExistsNow(const std::string& text) {
+    const DWORD attributes = ::GetFileAttributesA(text.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FormView SoakSession::View() const {
+    FormView view;
+    view.gameText = Text(Named("TxtDossZRK"));
+    view.workText = Text(Named("TxtDoss"));
+    HWND focus = FocusedControl(main);
+    view.focus = focus && ::GetAncestor(focus, GA_ROOT) == main ? ControlName(focus) : "";
+    view.option = CheckedOf(Named("OptEXTRACT"), "extract", Named("OptIMPORT"), "import");
+    view.method = CheckedOf(Named("OptSFX"), "sfx", Named("OptSTREAM"), "stream");
+    view.busy = Busy();
+    return view;
 }
 
 void SoakSession::Drive(std::uint32_t seed, unsigned count, bool trace) {
@@ -167,8 +231,10 @@ void SoakSession::Drive(std::uint32_t seed, unsigned count, bool trace) {
     random_ = SoakRandom(seed);
     for (eventNumber_ = 1; eventNumber_ <= count_ && !failed_; ++eventNumber_) {
         const EventDraws draws = random_.Next();
-        Event(draws);
+        const FormView before = View();
+        const EventFacts facts = Event(draws);
         Settle();
+        stored_->After(before, facts, View());
         CheckInvariants();
         if (eventNumber_ % 500 == 0) {
             std::cout << "soak: " << eventNumber_ << " of " << count_ << " events" << std::endl;
@@ -176,28 +242,24 @@ void SoakSession::Drive(std::uint32_t seed, unsigned count, bool trace) {
     }
 }
 
-void SoakSession::Event(const EventDraws& draws) {
+EventFacts SoakSession::Event(const EventDraws& draws) {
     const KindWeight& kind = KindOf(draws.kind);
     ++tally_[kind.name];
     switch (kind.kind) {
     case Kind::Click:
-        ClickSomething(draws);
-        break;
+        return ClickSomething(draws);
     case Kind::Type:
-        TypeSomething(draws);
-        break;
+        return TypeSomething(draws);
+    case Kind::StartAndType:
+        return StartAndType(draws);
     case Kind::SelectBank:
-        SelectSomeBank(draws);
-        break;
+        return SelectSomeBank(draws);
     case Kind::Key:
-        PressSomeKey(draws);
-        break;
+        return PressSomeKey(draws);
     case Kind::Picker:
-        OpenAndCancelPicker(draws);
-        break;
+        return OpenAndCancelPicker(draws);
     case Kind::About:
-        OpenAndCloseAbout();
-        break;
+        return OpenAndCloseAbout();
     case Kind::ConfigureToolkit:
         ConfigureToolkit(draws);
         break;
@@ -208,9 +270,10 @@ void SoakSession::Event(const EventDraws& draws) {
         break;
     }
     }
+    return {};
 }
 
-void SoakSession::ClickSomething(const EventDraws& draws) {
+EventFacts SoakSession::ClickSomething(const EventDraws& draws) {
     std::vector<const char*> reachable; // each name as often as it weighs
     for (const ClickWeight& control : Clickable) {
         if (Reachable(control.name)) {
@@ -219,19 +282,20 @@ void SoakSession::ClickSomething(const EventDraws& draws) {
     }
     if (reachable.empty()) {
         Note("click: nothing to click");
-        return;
+        return {};
     }
     const char* name = reachable[Below(draws.target, static_cast<std::uint32_t>(reachable.size()))];
     Note(std::string("click ") + name);
-    Click(Named(name));
+    // A click gives the button the focus.
+    return {Act::Other, {}, {}, Click(Named(name)) ? name : ""};
 }
 
-void SoakSession::TypeSomething(const EventDraws& draws) {
+EventFacts SoakSession::TypeSomething(const EventDraws& draws) {
     const char* field =
         Below(draws.target, 2) == 1 && Reachable("TxtDoss") ? "TxtDoss" : "TxtDossZRK";
     if (!Reachable(field)) {
         Note("type: no field takes text");
-        return;
+        return {};
     }
     const bool work = field == std::string("TxtDoss");
     std::string text;
@@ -247,23 +311,43 @@ void SoakSession::TypeSomething(const EventDraws& draws) {
         typing = Below(draws.detail, 2) == 0 ? Typing::Append : Typing::Replace;
     }
     Note(std::string("type into ") + field + (typing == Typing::Append ? ", appending" : "") +
-         ": \"" + text + "\"");
+         (Busy() ? ", while the toolkit runs" : "") + ": \"" + text + "\"");
     TypeText(Named(field), text, typing);
+    return {work ? Act::TypeWork : Act::TypeGame, text, {}, field};
 }
 
-void SoakSession::SelectSomeBank(const EventDraws& draws) {
+EventFacts SoakSession::StartAndType(const EventDraws& draws) {
+    const bool started = Reachable("CmdStart") && Click(Named("CmdStart"));
+    Note(started ? "click CmdStart, then type at once" : "start: the button is not reachable");
+    // The button took the focus first: a field that had it was left.
+    const std::string focused = started ? "CmdStart" : "";
+    // A box that came at once (a refusal, a quick end) would take the typing.
+    if (SomethingBesideTheMainWindow()) {
+        Note("type: a box came first");
+        return {Act::Other, {}, {}, focused};
+    }
+    EventFacts typed = TypeSomething(draws);
+    if (started) {
+        typed.focused = focused;
+    }
+    return typed;
+}
+
+EventFacts SoakSession::SelectSomeBank(const EventDraws& draws) {
     HWND list = Named("LstFiles");
     const LRESULT count = Query(list, LB_GETCOUNT);
     if (!Reachable("LstFiles") || count <= 0) {
         Note("select: no bank list");
-        return;
+        return {};
     }
     const int index = static_cast<int>(Below(draws.target, static_cast<std::uint32_t>(count)));
     Note("select bank " + std::to_string(index));
-    SelectListItem(list, index);
+    const bool clicked = SelectListItem(list, index);
+    return {Act::Other, {}, {}, clicked ? "LstFiles" : ""};
 }
 
-void SoakSession::PressSomeKey(const EventDraws& draws) {
+EventFacts SoakSession::PressSomeKey(const EventDraws& draws) {
+    std::string focusedFirst;
     if (Below(draws.variant, 2) == 0) {
         std::vector<const char*> reachable;
         for (const char* name : Focusable) {
@@ -275,7 +359,9 @@ void SoakSession::PressSomeKey(const EventDraws& draws) {
             const char* name =
                 reachable[Below(draws.target, static_cast<std::uint32_t>(reachable.size()))];
             Note(std::string("focus ") + name);
-            SetFocusTo(Named(name));
+            if (SetFocusTo(Named(name))) {
+                focusedFirst = name;
+            }
         }
     }
     const KeyChoice& choice = Keys[Below(draws.detail, static_cast<std::uint32_t>(Keys.size()))];
@@ -286,7 +372,7 @@ void SoakSession::PressSomeKey(const EventDraws& draws) {
     HWND focus = FocusedControl(main);
     if (!IsEnabled(main) || (focus && ::GetAncestor(focus, GA_ROOT) != main)) {
         Note("key " + name + ": the form takes no keys now");
-        return;
+        return {Act::Other, {}, {}, focusedFirst};
     }
     const std::string focusName = ControlName(focus);
     if ((key == VK_RETURN || key == VK_SPACE) && OneOf(focusName, NotToPress)) {
@@ -296,16 +382,26 @@ void SoakSession::PressSomeKey(const EventDraws& draws) {
     }
     Note("key " + name + (focusName.empty() ? "" : " in " + focusName));
     PressKey(main, key, modifier);
+    // Enter or Space on a "..." button opens its picker, which the settle cancels.
+    if (key == VK_RETURN || key == VK_SPACE) {
+        if (focusName == "CmdParcour") {
+            return {Act::PickGame, {}, {}, focusedFirst};
+        }
+        if (focusName == "CmdParcour2") {
+            return {Act::PickWork, {}, {}, focusedFirst};
+        }
+    }
+    return {Act::Key, {}, {}, focusedFirst};
 }
 
-void SoakSession::OpenAndCancelPicker(const EventDraws& draws) {
+EventFacts SoakSession::OpenAndCancelPicker(const EventDraws& draws) {
     const std::string button = Below(draws.target, 2) == 0 ? "CmdParcour" : "CmdParcour2";
     if (!Reachable(button)) {
         Note("picker: " + button + " is not shown");
-        return;
+        return {};
     }
     Note("picker " + button);
-    Click(Named(button));
+    const bool clicked = Click(Named(button));
     std::optional<MessageBoxInfo> picker;
     WaitUntil([&] {
         std::optional<MessageBoxInfo> box = WaitForMessageBox(kvb->Id(), "", 0);
@@ -316,32 +412,32 @@ void SoakSession::OpenAndCancelPicker(const EventDraws& draws) {
         }
         return picker || failed_;
     });
-    if (failed_) {
-        return;
-    }
-    if (!picker) {
+    if (!failed_ && !picker) {
         Fail("the folder picker of " + button + " did not open");
-    } else if (!Dismiss(*picker, IDCANCEL)) {
+    } else if (!failed_ && !Dismiss(*picker, IDCANCEL)) {
         Fail("the folder picker of " + button + " could not be cancelled");
     }
+    return {button == "CmdParcour" ? Act::PickGame : Act::PickWork, {}, {},
+            clicked ? button : ""};
 }
 
-void SoakSession::OpenAndCloseAbout() {
+EventFacts SoakSession::OpenAndCloseAbout() {
     if (!Reachable("CmdAbout")) {
         Note("About: the button is not reachable");
-        return;
+        return {};
     }
     Note("About, opened and closed");
-    Click(Named("CmdAbout"));
+    const EventFacts clicked{Act::Other, {}, {}, Click(Named("CmdAbout")) ? "CmdAbout" : ""};
     HWND about = WaitForWindow(kvb->Id(), "FrmAbout");
     if (!about) {
         Fail("the About box did not open");
-        return;
+        return clicked;
     }
     // Only hidden: a message box that came just before the click may still hold the form.
     if (!CloseForm(about) || !WaitUntil([&] { return !IsVisible(about); })) {
         Fail("the About box did not close");
     }
+    return clicked;
 }
 
 void SoakSession::ConfigureToolkit(const EventDraws& draws) {
@@ -415,6 +511,14 @@ void SoakSession::HandleDialog(const MessageBoxInfo& box) {
     }
     Note("   box: " + box.text);
     CheckMessage(box.text);
+    // The fields as the button found them: KVB waits in this box.
+    if (IsFolderRefusal(box.text)) {
+        const std::string expected = ExpectedRefusal(Text(Named("TxtDossZRK")),
+                                                     Text(Named("TxtDoss")), FolderExistsNow);
+        if (box.text != expected) {
+            Fail("the refusal is \"" + box.text + "\" where the fields give \"" + expected + "\"");
+        }
+    }
     if (!Dismiss(box, IDOK)) {
         Fail("a message box could not be answered: \"" + box.text + "\"");
     }
@@ -504,10 +608,11 @@ void SoakSession::CheckInvariants() {
             shownSteps_.insert(step);
         }
     }
-    if (const std::optional<std::string> config = ReadFile(install.FilePath("config.ini"))) {
-        if (const std::optional<std::string> problem = ConfigProblem(*config)) {
-            Fail("config.ini holds " + *problem + ":\n" + *config);
-        }
+    const std::string config = ReadFile(install.FilePath("config.ini")).value_or("");
+    if (const std::optional<std::string> problem = ConfigProblem(config)) {
+        Fail("config.ini holds " + *problem + ":\n" + config);
+    } else if (const std::optional<std::string> wrong = stored_->Check(ReadStoredValues(config))) {
+        Fail("config.ini: " + *wrong + ":\n" + config);
     }
 }
 

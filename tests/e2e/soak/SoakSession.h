@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace kvb::e2e::soak {
 class SoakSession : public KvbTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Sends `count` events drawn from `seed`, checking after each; stops at the first fault.
     // With `trace`, every event is printed as it happens.
@@ -43,13 +45,15 @@ private:
         bool extract = false;
     };
 
-    void Event(const EventDraws& draws);
-    void ClickSomething(const EventDraws& draws);
-    void TypeSomething(const EventDraws& draws);
-    void SelectSomeBank(const EventDraws& draws);
-    void PressSomeKey(const EventDraws& draws);
-    void OpenAndCancelPicker(const EventDraws& draws);
-    void OpenAndCloseAbout();
+    EventFacts Event(const EventDraws& draws);
+    EventFacts ClickSomething(const EventDraws& draws);
+    EventFacts TypeSomething(const EventDraws& draws);
+    // Starts a run when the start button can be pressed, then types at once, while it runs.
+    EventFacts StartAndType(const EventDraws& draws);
+    EventFacts SelectSomeBank(const EventDraws& draws);
+    EventFacts PressSomeKey(const EventDraws& draws);
+    EventFacts OpenAndCancelPicker(const EventDraws& draws);
+    EventFacts OpenAndCloseAbout();
     void ConfigureToolkit(const EventDraws& draws);
     void UseSetting(unsigned long sleepMs, unsigned long exitCode);
 
@@ -63,6 +67,11 @@ private:
     void CheckRunOutcome(const RunOutcome& outcome);
     void CollectRuns();
     void CheckInvariants();
+    // The fields, the focus, the choices and the start button as the stores depend on them.
+    FormView View() const;
+    // The oracle's view of the disk, from KVB's own folder as KVB sees relative texts.
+    std::string KvbShortForm(const std::string& text) const;
+    static bool FolderExistsNow(const std::string& text);
 
     HWND Named(const std::string& name) const { return controls_.at(name); }
     bool Reachable(const std::string& name) const;
@@ -86,6 +95,8 @@ private:
     std::size_t scanFrom_ = 0;             // settings whose logs may have grown
     std::deque<PendingRun> pendingRuns_;
     std::map<std::string, unsigned> tally_;
+    std::optional<StoreModel> stored_;
+    std::string workingFolderBefore_;
 };
 
 } // namespace kvb::e2e::soak
