@@ -102,5 +102,157 @@ TEST(SoakOracle, RunOutcomesAreReadFromTheirReports) {
     }
 }
 
+TEST(SoakOracle, TheRefusalFollowsFromTheFields) {
+    const auto exists = [](const std::string& text) { return text == "C:\\G" || text == "C:\\W"; };
+    const struct {
+        const char* game;
+        const char* work;
+        const char* refusal;
+    } cases[] = {
+        {"C:\\G", "C:\\W", ""},
+        {"", "C:\\W", "No game folder is chosen: choose it in step 1."},
+        {"", "", "No game folder is chosen: choose it in step 1."},
+        {"C:\\X", "", "The game folder C:\\X does not exist: choose it in step 1."},
+        {"C:\\G", "", "No work folder is chosen: choose it in step 3."},
+        {"C:\\G", "C:\\W\\new", "The work folder C:\\W\\new does not exist: choose it in step 3."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExpectedRefusal(c.game, c.work, exists), c.refusal) << c.game << " " << c.work;
+    }
+}
+
+// The stores that follow from one event, from a form that shows the saved folders.
+struct StoreCase {
+    const char* name;
+    FormView before;
+    EventFacts event;
+    FormView after;
+    Stored dossier;          // the one value allowed after the event
+    Stored dossexportimport; // likewise
+    Stored alsoAllowed;      // a second value of dossier the outside cannot rule out
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// "C:\\Games\\ZRK Velmora" and "C:\\Mods\\Work" exist; their short forms end in ~1.
+std::string TestShortForm(const std::string& text) {
+    if (text == "C:\\Games\\ZRK Velmora" || text == "C:\\Games\\ZRKVEL~1") {
+        return "C:\\Games\\ZRKVEL~1";
+    }
+    if (text == "C:\\Mods\\Work" || text == "C:\\Mods\\WORK~1") {
+        return "C:\\Mods\\WORK~1";
+    }
+    if (text == "C:" || text == "C:\\") {
+        return "C:\\";
+    }
+    return text == "C:\\Games" ? text : "";
+}
+
+FormView Form(std::string game, std::string work, std::string focus) {
+    return {std::move(game), std::move(work), std::move(focus), "", "", false};
+}
+
+const StoreCase StoreCases[] = {
+    {"TypingThroughFoldersStoresNothing", Form("C:\\Old", "C:\\Mods\\WORK~1", "TxtDossZRK"),
+     {Act::TypeGame, "C:\\Games\\ZRK Velmora", {}, "TxtDossZRK"},
+     Form("C:\\Games\\ZRK Velmora", "C:\\Mods\\WORK~1", "TxtDossZRK"), "C:\\Old",
+     "C:\\Mods\\WORK~1", std::nullopt},
+    {"LeavingTheGameFieldStoresItsShortForm",
+     Form("C:\\Games\\ZRK Velmora", "C:\\Mods\\WORK~1", "TxtDossZRK"), {Act::Key, {}, {}, {}},
+     Form("C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", "OptEXTRACT"), "C:\\Games\\ZRKVEL~1",
+     "C:\\Mods\\WORK~1", std::nullopt},
+    {"LeavingForAMissingFolderStoresNothing", Form("C:\\Nope", "C:\\Mods\\WORK~1", "TxtDossZRK"),
+     {Act::Key, {}, {}, {}}, Form("", "C:\\Mods\\WORK~1", "OptEXTRACT"), "C:\\Old",
+     "C:\\Mods\\WORK~1", std::nullopt},
+    {"AShortTextLeftAndFocusedAgain", Form("C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", "TxtDossZRK"),
+     {Act::Key, {}, {}, "CmdParcour"}, Form("C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", "TxtDossZRK"),
+     "C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", std::nullopt},
+    {"AShortTextWhoseFocusWentToNoWindow",
+     Form("C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", "TxtDossZRK"), {Act::Other, {}, {}, {}},
+     Form("C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", ""), "C:\\Old", "C:\\Mods\\WORK~1",
+     "C:\\Games\\ZRKVEL~1"},
+    {"ABareDriveIsItsRoot", Form("C:", "C:\\Mods\\WORK~1", "TxtDossZRK"), {Act::Other, {}, {}, "CmdAbout"},
+     Form("C:\\", "C:\\Mods\\WORK~1", "CmdAbout"), "C:\\", "C:\\Mods\\WORK~1", std::nullopt},
+    {"EveryWorkTextChangeStoresItsShortForm", Form("C:\\Old", "C:\\Mods\\WORK~1", "TxtDoss"),
+     {Act::TypeWork, "C:\\Games", {}, "TxtDoss"}, Form("C:\\Old", "C:\\Games", "TxtDoss"),
+     "C:\\Old", "C:\\Games", std::nullopt},
+    {"AWorkTextOnItsWay", Form("C:\\Old", "C:\\Mods\\WORK~1", "TxtDoss"),
+     {Act::TypeWork, "C:\\Games\\Z", {}, "TxtDoss"}, Form("C:\\Old", "C:\\Games\\Z", "TxtDoss"),
+     "C:\\Old", "", std::nullopt},
+    {"APickerCancelledKeepsTheWorkTextItself", Form("C:\\Old", "C:\\Mods\\Work", "CmdAbout"),
+     {Act::PickWork, {}, {}, "CmdParcour2"}, Form("C:\\Old", "C:\\Mods\\WORK~1", "CmdParcour2"),
+     "C:\\Old", "C:\\Mods\\Work", std::nullopt},
+    {"AGamePickerCancelledStoresTheFieldsFolder", Form("C:\\Games\\ZRK Velmora", "", "CmdAbout"),
+     {Act::PickGame, {}, {}, "CmdParcour"}, Form("C:\\Games\\ZRKVEL~1", "", "CmdParcour"),
+     "C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1", std::nullopt},
+    {"AWorkDropStoresTheFolderAsItCame", Form("C:\\Old", "", "CmdAbout"),
+     {Act::DropWork, {}, "C:\\Mods\\Work", {}}, Form("C:\\Old", "C:\\Mods\\WORK~1", "CmdAbout"),
+     "C:\\Old", "C:\\Mods\\Work", std::nullopt},
+    {"ADropWhileTheToolkitRunsChangesNothing",
+     {"C:\\Old", "C:\\Mods\\WORK~1", "CmdAbout", "", "", true},
+     {Act::DropGame, {}, "C:\\Games\\ZRK Velmora", {}},
+     {"C:\\Old", "C:\\Mods\\WORK~1", "CmdAbout", "", "", true}, "C:\\Old", "C:\\Mods\\WORK~1",
+     std::nullopt},
+};
+
+class EachStore : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(EachStore, AllowsOnlyWhatTheEventsLeave) {
+    const StoreCase& c = GetParam();
+    const StoredValues saved = {{"dossier", "C:\\Old"}, {"dossexportimport", "C:\\Mods\\WORK~1"}};
+    const auto modelAfter = [&] {
+        StoreModel model(saved, TestShortForm);
+        model.After(c.before, c.event, c.after);
+        return model;
+    };
+    StoredValues expected = saved;
+    expected["dossier"] = c.dossier;
+    expected["dossexportimport"] = c.dossexportimport;
+    EXPECT_EQ(modelAfter().Check(expected), std::nullopt);
+    // Any other value of either folder is caught.
+    for (const char* key : {"dossier", "dossexportimport"}) {
+        for (const Stored& other : {Stored("C:\\Other"), Stored()}) {
+            StoredValues wrong = expected;
+            wrong[key] = other;
+            if (c.alsoAllowed && std::string(key) == "dossier" && other == c.alsoAllowed) {
+                continue;
+            }
+            EXPECT_NE(modelAfter().Check(wrong), std::nullopt) << key;
+        }
+    }
+    if (c.alsoAllowed) {
+        StoredValues also = expected;
+        also["dossier"] = c.alsoAllowed;
+        StoreModel model = modelAfter();
+        EXPECT_EQ(model.Check(also), std::nullopt);
+        EXPECT_NE(model.Check(expected), std::nullopt) << "the value read is taken";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EachStore, testing::ValuesIn(StoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoakOracle, TheCheckedChoicesAreStored) {
+    StoreModel model({}, TestShortForm);
+    FormView before = Form("", "", "");
+    FormView after = before;
+    after.option = "import";
+    model.After(before, {}, after);
+    EXPECT_NE(model.Check({}), std::nullopt) << "option absent after a check";
+    EXPECT_EQ(model.Check({{"option", "import"}}), std::nullopt);
+    EXPECT_NE(model.Check({{"option", "extract"}}), std::nullopt);
+    model.After(after, {}, after); // nothing checked anew: the value stays
+    EXPECT_EQ(model.Check({{"option", "import"}}), std::nullopt);
+}
+
+TEST(SoakOracle, StoredValuesAreReadByKey) {
+    const StoredValues read =
+        ReadStoredValues("[config]\r\ndossier=C:\\G\r\ndossexportimport=\r\noption=import\r\n");
+    EXPECT_EQ(read.at("dossier"), "C:\\G");
+    EXPECT_EQ(read.at("dossexportimport"), "");
+    EXPECT_EQ(read.at("option"), "import");
+    EXPECT_EQ(read.at("method"), std::nullopt);
+}
+
 } // namespace
 } // namespace kvb::e2e::soak
