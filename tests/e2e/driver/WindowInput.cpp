@@ -1,5 +1,7 @@
 #include "tests/e2e/driver/WindowInput.h"
 
+#include "host/Handles.h"
+
 #include "tests/e2e/driver/Wait.h"
 #include "tests/e2e/driver/WindowQuery.h"
 #include "tests/e2e/driver/hook/MarkerHook.h"
@@ -231,6 +233,44 @@ bool PressKey(HWND window, UINT virtualKey, Modifier modifier) {
     return held.Holds(modifier) &&
            PostAndSettle(focused(), WM_KEYDOWN, virtualKey, KeyData(virtualKey, false)) &&
            PostAndSettle(focused(), WM_KEYUP, virtualKey, KeyData(virtualKey, true));
+}
+
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
+    HWND accepting = window;
+    while (accepting && !(::GetWindowLongPtrW(accepting, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) {
+        accepting = (::GetWindowLongPtrW(accepting, GWL_STYLE) & WS_CHILD) ? ::GetParent(accepting)
+                                                                          : nullptr;
+    }
+    if (!accepting) {
+        return false;
+    }
+    std::wstring names;
+    for (const std::wstring& path : paths) {
+        names += path;
+        names += L'\0';
+    }
+    names += L'\0';
+    wchar_t folder[MAX_PATH] = {};
+    wchar_t file[MAX_PATH] = {};
+    if (!::GetTempPathW(MAX_PATH, folder) || !::GetTempFileNameW(folder, L"drp", 0, file)) {
+        return false;
+    }
+    bool written = false;
+    if (const FileHandle out(::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+        out) {
+        DWORD count = 0;
+        const DWORD bytes = static_cast<DWORD>(names.size() * sizeof(wchar_t));
+        written = ::WriteFile(out.Get(), names.data(), bytes, &count, nullptr) && count == bytes;
+    }
+    const ATOM atom = written ? ::GlobalAddAtomW(file) : 0;
+    static const UINT drop = ::RegisterWindowMessageA(hook::DropMessage);
+    const bool dropped = atom && PostAndSettle(accepting, drop, atom, 0);
+    if (atom) {
+        ::GlobalDeleteAtom(atom);
+    }
+    ::DeleteFileW(file);
+    return dropped;
 }
 
 bool CloseForm(HWND form) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace kvb::e2e {
 
@@ -35,6 +36,10 @@ bool Activate(HWND form);
 bool ActivateAndSettle(HWND form, HWND control);
 // Moves the keyboard focus; true when the control has it afterwards.
 bool SetFocusTo(HWND control);
+// Drops the paths on the window as Explorer does: the shell's drop block, made inside the
+// window's process, posted to the window the system would choose, the nearest one from it up
+// that accepts files. False when none does or the drop was not handled.
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
 bool CloseForm(HWND form);
 

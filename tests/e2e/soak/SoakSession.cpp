@@ -21,18 +21,30 @@ constexpr std::array PickerTitles = {
 };
 constexpr std::array Toolkit = {"dunq_sfx.exe", "dunq_stream.exe"};
 
-enum class Kind { Click, Type, StartAndType, SelectBank, Key, Picker, About, ConfigureToolkit, Pause };
+enum class Kind {
+    Click,
+    Type,
+    StartAndType,
+    Drop,
+    SelectBank,
+    Key,
+    Picker,
+    About,
+    ConfigureToolkit,
+    Pause
+};
 struct KindWeight {
     Kind kind;
     const char* name;
     std::uint32_t weight; // out of 100
 };
-constexpr std::array<KindWeight, 9> Kinds = {{
-    {Kind::Click, "clicks", 24},
+constexpr std::array<KindWeight, 10> Kinds = {{
+    {Kind::Click, "clicks", 22},
     {Kind::Type, "typings", 18},
     {Kind::StartAndType, "typings during a run", 5},
+    {Kind::Drop, "drops", 5},
     {Kind::SelectBank, "bank selections", 12},
-    {Kind::Key, "key presses", 23},
+    {Kind::Key, "key presses", 20},
     {Kind::Picker, "pickers", 4},
     {Kind::About, "About boxes", 3},
     {Kind::ConfigureToolkit, "toolkit settings", 6},
@@ -179,6 +191,15 @@ void SoakSession::SetUp() {
     UseSetting(200, 0);
     // A work folder inside the install from the start: the start button creates the folder
     // the field names, and typing into the default C:\Temp would make folders beside it.
+    // What Explorer may drop: folders, and files, which stand for the folder that holds them.
+    install.MakeFile("ZRK Velmora\\audio\\readme.txt", "a file");
+    install.MakeFile("work R&B\\notes.txt", "a file");
+    dropItems_ = {game,
+                  odd,
+                  work,
+                  install.FilePath("work R&B\\SFX\\FEET"),
+                  install.FilePath("ZRK Velmora\\audio\\readme.txt"),
+                  install.FilePath("work R&B\\notes.txt")};
     const std::string config = "[config]\r\ndossexportimport=" + work + "\r\n";
     WriteConfig(config);
     // KVB starts in its own folder, where it finds a relative text: so does the oracle.
@@ -252,6 +273,8 @@ EventFacts SoakSession::Event(const EventDraws& draws) {
         return TypeSomething(draws);
     case Kind::StartAndType:
         return StartAndType(draws);
+    case Kind::Drop:
+        return DropSomething(draws);
     case Kind::SelectBank:
         return SelectSomeBank(draws);
     case Kind::Key:
@@ -314,6 +337,24 @@ EventFacts SoakSession::TypeSomething(const EventDraws& draws) {
          (Busy() ? ", while the toolkit runs" : "") + ": \"" + text + "\"");
     TypeText(Named(field), text, typing);
     return {work ? Act::TypeWork : Act::TypeGame, text, {}, field};
+}
+
+EventFacts SoakSession::DropSomething(const EventDraws& draws) {
+    const bool work = Below(draws.target, 2) == 1;
+    const char* field = work ? "TxtDoss" : "TxtDossZRK";
+    if (!Reachable(field)) {
+        Note(std::string("drop: ") + field + " is not shown");
+        return {};
+    }
+    const std::string& item =
+        dropItems_[Below(draws.detail, static_cast<std::uint32_t>(dropItems_.size()))];
+    const std::string folder = FolderExistsNow(item) ? item : item.substr(0, item.rfind('\\'));
+    Note(std::string("drop on ") + field + (Busy() ? ", while the toolkit runs" : "") + ": \"" +
+         item + "\"");
+    if (!DropFiles(Named(field), {std::wstring(item.begin(), item.end())})) {
+        Fail(std::string("a drop on ") + field + " was not taken");
+    }
+    return {work ? Act::DropWork : Act::DropGame, {}, folder, {}};
 }
 
 EventFacts SoakSession::StartAndType(const EventDraws& draws) {

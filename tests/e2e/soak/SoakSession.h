@@ -50,6 +50,8 @@ private:
     EventFacts TypeSomething(const EventDraws& draws);
     // Starts a run when the start button can be pressed, then types at once, while it runs.
     EventFacts StartAndType(const EventDraws& draws);
+    // Drops a folder or a file from Explorer on one of the two steps.
+    EventFacts DropSomething(const EventDraws& draws);
     EventFacts SelectSomeBank(const EventDraws& draws);
     EventFacts PressSomeKey(const EventDraws& draws);
     EventFacts OpenAndCancelPicker(const EventDraws& draws);
@@ -89,6 +91,7 @@ private:
     // Folders of the install to type, for each field, and some that are not there.
     std::vector<std::string> gameTexts_;
     std::vector<std::string> workTexts_;
+    std::vector<std::string> dropItems_;
     std::deque<std::string> recent_;
     std::set<std::string> shownSteps_;
     std::vector<ToolkitSetting> settings_; // every setting so far, the one in force last
