@@ -70,11 +70,17 @@ protected:
         ClickListItem(form.LstFiles, bank);
         return form;
     }
-    // One import of the bank from a fresh window, its messages answered as given.
+    // One import of the bank, its question answered as given, in one window for all of a
+    // test's imports, as a user makes them.
     void Import(bool sfx, int bank, std::deque<bool> answers = {}) {
         TestHost().yesNoAnswers = std::move(answers);
-        Click(Choose(true, sfx, bank).CmdStart);
-        gui::Application::Instance().DestroyForms();
+        if (!form_) {
+            form_ = &Choose(true, sfx, bank);
+        } else {
+            Click(sfx ? form_->OptSFX : form_->OptSTREAM);
+            ClickListItem(form_->LstFiles, bank);
+        }
+        Click(form_->CmdStart);
     }
 
     std::string Game(const std::string& file) const { return ReadWholeFile(game / file); }
@@ -85,6 +91,15 @@ protected:
         return TestHost().FileExists(Wide(work / ("originals\\" + file)));
     }
     std::string OriginalsPath() const { return work / "originals"; }
+    // The game's bank FEET as the toolkit is handed it: below the game folder field's text.
+    static std::string BankAsHanded(TFrmMain& form) {
+        return form.TxtDossZRK.Text() + "\\audio\\SFX\\FEET";
+    }
+
+    std::string GameField() const { return form_->TxtDossZRK.Text(); }
+
+private:
+    TFrmMain* form_ = nullptr;
 
 public:
     TempFolder game{"kvb-game"};
@@ -145,7 +160,7 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     if (yes) {
         EXPECT_EQ(TestHost().messages[2],
                   Title + std::string("These game files were put back from ") + OriginalsPath() +
-                      " into " + game.Path() +
+                      " into " + GameField() +
                       ":\naudio\\CONFIG\\BankLkup.dat\naudio\\SFX\\FEET\naudio\\SFX\\GENRL");
     }
 }
@@ -208,8 +223,7 @@ TEST_P(RefusedKeep, StartsNothingAndLeavesNoFileUnderTheRealName) {
     Click(form.CmdStart);
 
     EXPECT_EQ(TestHost().messages,
-              std::vector<std::string>{Title + c.message(game / "audio\\SFX\\FEET",
-                                                         OriginalsPath())});
+              std::vector<std::string>{Title + c.message(BankAsHanded(form), OriginalsPath())});
     EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
     EXPECT_EQ(Game("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
     for (const std::string file : {"audio\\SFX\\FEET", "audio\\SFX\\FEET.kvb-partial"}) {
@@ -231,7 +245,7 @@ TEST_F(Originals, ABankTheRunningGameHoldsIsNotKeptAndNothingStarts) {
     Click(form.CmdStart);
     ::CloseHandle(held);
     EXPECT_EQ(TestHost().messages,
-              std::vector<std::string>{Title + CannotKeep(game / "audio\\SFX\\FEET", OriginalsPath(),
+              std::vector<std::string>{Title + CannotKeep(BankAsHanded(form), OriginalsPath(),
                                                           ReasonOf(ERROR_SHARING_VIOLATION))});
     EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
     EXPECT_FALSE(IsKept("audio\\SFX\\FEET"));
