@@ -74,7 +74,7 @@ inline std::wstring NoRoomForOriginals(const std::wstring& work, unsigned long l
 }
 
 inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& originals) {
-    return failed + L"\n\nPut back the game's original files kept in " + originals + L"?";
+    return failed + L"\n\n" + L"Put back the game's original files kept in " + originals + L"?";
 }
 
 inline constexpr wchar_t PutBackHeading[] = L"These game files were put back from ";
