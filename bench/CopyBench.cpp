@@ -112,8 +112,7 @@ RoundTrips SampleWhileKeeping(const e2e::Install& install, HWND window) {
     while (!Exists(kept) && Clock::now() < limit) {
         const Clock::time_point sent = Clock::now();
         DWORD_PTR result = 0;
-        if (::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, RoundTripLimitMs,
-                                  &result)) {
+        if (::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, RoundTripLimitMs, &result)) {
             trips.milliseconds.push_back(MillisecondsBetween(sent, Clock::now()));
         } else {
             trips.milliseconds.push_back(RoundTripLimitMs);

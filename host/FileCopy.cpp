@@ -143,8 +143,8 @@ FileCopyResult Win32Host::CopyFileChecked(const std::wstring& from, const std::w
     PartialFile partial(to + L".kvb-partial");
     FileCopyResult result;
     {
-        const FileHandle copy(::CreateFileW(partial.Path().c_str(), GENERIC_READ | GENERIC_WRITE,
-                                            0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+        const FileHandle copy(::CreateFileW(partial.Path().c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                             nullptr));
         if (!copy) {
             return Failure(::GetLastError());
@@ -204,8 +204,7 @@ std::vector<std::wstring> Win32Host::FilesUnder(const std::wstring& folder) {
         pending.pop_back();
         const std::wstring prefix = relative.empty() ? relative : relative + L"\\";
         WIN32_FIND_DATAW found = {};
-        const FindHandle search(
-            ::FindFirstFileW((folder + L"\\" + prefix + L"*").c_str(), &found));
+        const FindHandle search(::FindFirstFileW((folder + L"\\" + prefix + L"*").c_str(), &found));
         for (bool more = static_cast<bool>(search); more;
              more = ::FindNextFileW(search.Get(), &found) != 0) {
             const std::wstring name = found.cFileName;

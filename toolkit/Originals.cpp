@@ -103,8 +103,8 @@ PutBackReport PutBackOriginals(Host& host, const GamePlaces& places) {
 std::wstring DescribePutBack(const GamePlaces& places, const PutBackReport& report) {
     std::wstring text;
     if (!report.putBack.empty()) {
-        text = messages::PutBackHeading + OriginalsFolder(places) + L" into " + places.game +
-               L":" + Lines(report.putBack);
+        text = messages::PutBackHeading + OriginalsFolder(places) + L" into " + places.game + L":" +
+               Lines(report.putBack);
     }
     if (!report.failed.empty()) {
         text += (text.empty() ? L"" : L"\n\n") + std::wstring(messages::NotPutBackHeading) +

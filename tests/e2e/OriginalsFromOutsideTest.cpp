@@ -29,8 +29,8 @@ protected:
         ASSERT_TRUE(Start());
         ASSERT_TRUE(TypeText(Control("TxtDossZRK"), ShortForm(install.FilePath("game"))));
         ASSERT_TRUE(ClickControl("OptIMPORT"));
-        ASSERT_TRUE(TypeText(Control("TxtDoss"), ShortForm(install.FilePath("work")),
-                             Typing::Replace));
+        ASSERT_TRUE(
+            TypeText(Control("TxtDoss"), ShortForm(install.FilePath("work")), Typing::Replace));
         ASSERT_TRUE(ClickControl("OptSFX"));
     }
 

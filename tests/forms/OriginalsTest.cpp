@@ -124,17 +124,18 @@ TEST_F(Originals, TheFirstImportKeepsTheGameFilesAndNoLaterOneOverwritesThem) {
     EXPECT_EQ(Kept("audio\\CONFIG\\BankLkup.dat"), GameBytes("audio\\CONFIG\\BankLkup.dat"));
     EXPECT_FALSE(IsKept("audio\\SFX\\GENRL"));
 
-    Import(true, 1); // GENRL, with the lookup table already rewritten by the first
+    Import(true, 1);   // GENRL, with the lookup table already rewritten by the first
     Import(false, 13); // RE
     for (const char* file : {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat",
                              "audio\\streams\\RE", "audio\\CONFIG\\TrakLkup.dat"}) {
         EXPECT_EQ(Kept(file), GameBytes(file)) << file;
-        EXPECT_FALSE(TestHost().FileExists(Wide(work / ("originals\\" + std::string(file)) +
-                                                ".kvb-partial")))
+        EXPECT_FALSE(TestHost().FileExists(
+            Wide(work / ("originals\\" + std::string(file)) + ".kvb-partial")))
             << file;
     }
-    EXPECT_EQ(TestHost().messages,
-              std::vector<std::string>(3, Title + std::string("File has been sucessfully imported")));
+    EXPECT_EQ(
+        TestHost().messages,
+        std::vector<std::string>(3, Title + std::string("File has been sucessfully imported")));
 }
 
 class FailingImport : public Originals, public ::testing::WithParamInterface<bool> {};
@@ -148,8 +149,9 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
 
     ASSERT_EQ(TestHost().messages.size(), yes ? 3u : 2u);
     EXPECT_EQ(TestHost().messages[1],
-              Title + std::string("File has not been imported: dunq_sfx.exe ended with exit code "
-                                  "3\n\nPut back the game's original files kept in ") +
+              Title +
+                  std::string("File has not been imported: dunq_sfx.exe ended with exit code "
+                              "3\n\nPut back the game's original files kept in ") +
                   OriginalsPath() + "?");
     for (const char* file :
          {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat"}) {
@@ -194,8 +196,7 @@ std::string ReasonOf(DWORD error) {
 }
 
 const RefusedKeepCase RefusedKeepCases[] = {
-    {"DiskFullHalfway",
-     [](Originals&) { TestHost().diskFullAfterBytes = 5; },
+    {"DiskFullHalfway", [](Originals&) { TestHost().diskFullAfterBytes = 5; },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_DISK_FULL));
      }},
@@ -204,8 +205,7 @@ const RefusedKeepCase RefusedKeepCases[] = {
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_ALREADY_EXISTS));
      }},
-    {"NoRoomOnTheDrive",
-     [](Originals&) { TestHost().freeSpace = 4; },
+    {"NoRoomOnTheDrive", [](Originals&) { TestHost().freeSpace = 4; },
      [](auto, auto originals) {
          return "The work folder " + originals.substr(0, originals.size() - 10) +
                 " has no room to keep the game's original files: 1 MB are needed and 0 MB are "
@@ -238,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedKeep, ::testing::ValuesIn(RefusedKeepC
 
 TEST_F(Originals, ABankTheRunningGameHoldsIsNotKeptAndNothingStarts) {
     ImportsEndWith(0);
-    const HANDLE held = ::CreateFileA((game / "audio\\SFX\\FEET").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held =
+        ::CreateFileA((game / "audio\\SFX\\FEET").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     TFrmMain& form = Choose(true, true, 0);
     Click(form.CmdStart);

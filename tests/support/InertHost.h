@@ -20,9 +20,7 @@ public:
     std::wstring ExecutablePath() override { return {}; }
     bool CanWriteFile(const std::wstring&) override { return false; }
     std::wstring UserAppDataFolder() override { return {}; }
-    FileCopyResult CopyFileChecked(const std::wstring&, const std::wstring&) override {
-        return {};
-    }
+    FileCopyResult CopyFileChecked(const std::wstring&, const std::wstring&) override { return {}; }
     std::optional<std::uint64_t> FileSize(const std::wstring&) override { return std::nullopt; }
     std::optional<std::uint64_t> FreeSpace(const std::wstring&) override { return std::nullopt; }
     std::vector<std::wstring> FilesUnder(const std::wstring&) override { return {}; }
