@@ -76,7 +76,8 @@ struct EventFacts {
 // values pass, and the one read is taken from then on.
 class StoreModel {
 public:
-    StoreModel(StoredValues initial, ShortFormOf shortForm);
+    // `longForm`: a folder text's long form, as the picker returns a folder; "" when none.
+    StoreModel(StoredValues initial, ShortFormOf shortForm, ShortFormOf longForm);
     void After(const FormView& before, const EventFacts& event, const FormView& after);
     // What is wrong with the values read; nothing when each is one the events allow.
     std::optional<std::string> Check(const StoredValues& read);
@@ -87,6 +88,7 @@ private:
 
     std::map<std::string, std::set<Stored>> allowed_;
     ShortFormOf shortForm_;
+    ShortFormOf longForm_;
 };
 
 } // namespace kvb::e2e::soak

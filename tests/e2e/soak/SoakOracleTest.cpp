@@ -148,6 +148,10 @@ std::string TestShortForm(const std::string& text) {
     return text == "C:\\Games" ? text : "";
 }
 
+std::string TestLongForm(const std::string& text) {
+    return text == "C:\\Mods\\WORK~1" ? "C:\\Mods\\Work" : TestShortForm(text).empty() ? "" : text;
+}
+
 FormView Form(std::string game, std::string work, std::string focus) {
     return {std::move(game), std::move(work), std::move(focus), "", "", false};
 }
@@ -201,7 +205,7 @@ TEST_P(EachStore, AllowsOnlyWhatTheEventsLeave) {
     const StoreCase& c = GetParam();
     const StoredValues saved = {{"dossier", "C:\\Old"}, {"dossexportimport", "C:\\Mods\\WORK~1"}};
     const auto modelAfter = [&] {
-        StoreModel model(saved, TestShortForm);
+        StoreModel model(saved, TestShortForm, TestLongForm);
         model.After(c.before, c.event, c.after);
         return model;
     };
@@ -233,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Events, EachStore, testing::ValuesIn(StoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoakOracle, TheCheckedChoicesAreStored) {
-    StoreModel model({}, TestShortForm);
+    StoreModel model({}, TestShortForm, TestLongForm);
     FormView before = Form("", "", "");
     FormView after = before;
     after.option = "import";
