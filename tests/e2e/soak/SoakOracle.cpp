@@ -179,8 +179,8 @@ std::string ExpectedRefusal(const std::string& gameText, const std::string& work
     return {};
 }
 
-StoreModel::StoreModel(StoredValues initial, ShortFormOf shortForm, ShortFormOf longForm)
-    : shortForm_(std::move(shortForm)), longForm_(std::move(longForm)) {
+StoreModel::StoreModel(StoredValues initial, ShortFormOf shortForm)
+    : shortForm_(std::move(shortForm)) {
     for (const KeyRule& rule : KeyRules) {
         const auto given = initial.find(rule.key);
         allowed_[rule.key] = {given == initial.end() ? std::nullopt : given->second};
@@ -270,9 +270,6 @@ void StoreModel::WorkFolderAfter(const FormView& before, const EventFacts& event
             if (before.focus == "TxtDoss" || before.focus.empty()) {
                 work.insert(shortText);
             }
-            // A picker that closed by OK instead leaves the folder it opened at, in the long
-            // form it returns: seen once under load, never with a cancel the soak saw through.
-            work.insert(longForm_(before.workText));
         }
         return;
     case Act::DropWork:

@@ -76,8 +76,7 @@ struct EventFacts {
 // values pass, and the one read is taken from then on.
 class StoreModel {
 public:
-    // `longForm`: a folder text's long form, as the picker returns a folder; "" when none.
-    StoreModel(StoredValues initial, ShortFormOf shortForm, ShortFormOf longForm);
+    StoreModel(StoredValues initial, ShortFormOf shortForm);
     void After(const FormView& before, const EventFacts& event, const FormView& after);
     // What is wrong with the values read; nothing when each is one the events allow.
     std::optional<std::string> Check(const StoredValues& read);
@@ -88,7 +87,6 @@ private:
 
     std::map<std::string, std::set<Stored>> allowed_;
     ShortFormOf shortForm_;
-    ShortFormOf longForm_;
 };
 
 } // namespace kvb::e2e::soak

@@ -148,10 +148,6 @@ std::string TestShortForm(const std::string& text) {
     return text == "C:\\Games" ? text : "";
 }
 
-std::string TestLongForm(const std::string& text) {
-    return text == "C:\\Mods\\WORK~1" ? "C:\\Mods\\Work" : TestShortForm(text).empty() ? "" : text;
-}
-
 FormView Form(std::string game, std::string work, std::string focus) {
     return {std::move(game), std::move(work), std::move(focus), "", "", false};
 }
@@ -205,7 +201,7 @@ TEST_P(EachStore, AllowsOnlyWhatTheEventsLeave) {
     const StoreCase& c = GetParam();
     const StoredValues saved = {{"dossier", "C:\\Old"}, {"dossexportimport", "C:\\Mods\\WORK~1"}};
     const auto modelAfter = [&] {
-        StoreModel model(saved, TestShortForm, TestLongForm);
+        StoreModel model(saved, TestShortForm);
         model.After(c.before, c.event, c.after);
         return model;
     };
@@ -237,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Events, EachStore, testing::ValuesIn(StoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoakOracle, TheCheckedChoicesAreStored) {
-    StoreModel model({}, TestShortForm, TestLongForm);
+    StoreModel model({}, TestShortForm);
     FormView before = Form("", "", "");
     FormView after = before;
     after.option = "import";

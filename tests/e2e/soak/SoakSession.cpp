@@ -207,13 +207,8 @@ void SoakSession::SetUp() {
     ::GetCurrentDirectoryA(MAX_PATH, folder);
     workingFolderBefore_ = folder;
     ASSERT_TRUE(::SetCurrentDirectoryA(install.Path().c_str()));
-    stored_.emplace(
-        ReadStoredValues(config), [this](const std::string& text) { return KvbShortForm(text); },
-        [](const std::string& text) {
-            char buffer[MAX_PATH] = {};
-            const DWORD length = ::GetLongPathNameA(text.c_str(), buffer, MAX_PATH);
-            return length && length < MAX_PATH ? std::string(buffer, length) : std::string();
-        });
+    stored_.emplace(ReadStoredValues(config),
+                    [this](const std::string& text) { return KvbShortForm(text); });
     ASSERT_TRUE(Start());
     for (const gui::ControlSpec& row : MainControls()) {
         controls_[row.name] = Control(row.name);
