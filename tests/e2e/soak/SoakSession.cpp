@@ -423,14 +423,12 @@ EventFacts SoakSession::PressSomeKey(const EventDraws& draws) {
     }
     Note("key " + name + (focusName.empty() ? "" : " in " + focusName));
     PressKey(main, key, modifier);
-    // Enter or Space on a "..." button opens its picker, which the settle cancels.
-    if (key == VK_RETURN || key == VK_SPACE) {
-        if (focusName == "CmdParcour") {
-            return {Act::PickGame, {}, {}, focusedFirst};
-        }
-        if (focusName == "CmdParcour2") {
-            return {Act::PickWork, {}, {}, focusedFirst};
-        }
+    // Enter or Space on a "..." button opens its picker, cancelled within this event: it may
+    // show only after the key has been handled, and its closing stores.
+    if ((key == VK_RETURN || key == VK_SPACE) &&
+        (focusName == "CmdParcour" || focusName == "CmdParcour2")) {
+        CancelPickerOf(focusName);
+        return {focusName == "CmdParcour" ? Act::PickGame : Act::PickWork, {}, {}, focusedFirst};
     }
     return {Act::Key, {}, {}, focusedFirst};
 }
@@ -443,6 +441,12 @@ EventFacts SoakSession::OpenAndCancelPicker(const EventDraws& draws) {
     }
     Note("picker " + button);
     const bool clicked = Click(Named(button));
+    CancelPickerOf(button);
+    return {button == "CmdParcour" ? Act::PickGame : Act::PickWork, {}, {},
+            clicked ? button : ""};
+}
+
+void SoakSession::CancelPickerOf(const std::string& button) {
     std::optional<MessageBoxInfo> picker;
     WaitUntil([&] {
         std::optional<MessageBoxInfo> box = WaitForMessageBox(kvb->Id(), "", 0);
@@ -458,8 +462,6 @@ EventFacts SoakSession::OpenAndCancelPicker(const EventDraws& draws) {
     } else if (!failed_ && !Dismiss(*picker, IDCANCEL)) {
         Fail("the folder picker of " + button + " could not be cancelled");
     }
-    return {button == "CmdParcour" ? Act::PickGame : Act::PickWork, {}, {},
-            clicked ? button : ""};
 }
 
 EventFacts SoakSession::OpenAndCloseAbout() {

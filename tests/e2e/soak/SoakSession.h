@@ -55,6 +55,8 @@ private:
     EventFacts SelectSomeBank(const EventDraws& draws);
     EventFacts PressSomeKey(const EventDraws& draws);
     EventFacts OpenAndCancelPicker(const EventDraws& draws);
+    // Waits for the picker the button opened, answering any box before it, and cancels it.
+    void CancelPickerOf(const std::string& button);
     EventFacts OpenAndCloseAbout();
     void ConfigureToolkit(const EventDraws& draws);
     void UseSetting(unsigned long sleepMs, unsigned long exitCode);
