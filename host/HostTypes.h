@@ -15,7 +15,7 @@ enum class WaitOutcome { ProcessEnded, Input, TimedOut };
 
 struct ProcessEntry {
     std::uint32_t id = 0;
-    std::string exeFile; // as the snapshot reports it: a file name or a full path
+    std::wstring exeFile; // as the snapshot reports it: a file name or a full path
 };
 
 // What GetShortPathNameW answered: the returned length and the buffer's text.

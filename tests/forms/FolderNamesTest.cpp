@@ -72,7 +72,7 @@ protected:
         return form;
     }
     std::string ToolFolder() {
-        return ShortFormOf(host, Wide(install.Path())).ansi.value_or("") + "\\";
+        return Ansi(ShortFormOf(host, Wide(install.Path())).path) + "\\";
     }
 
     TempFolder install{"kvb-install"};
@@ -110,7 +110,7 @@ TEST_P(FolderNames, FromTheFieldToTheToolkit) {
     if (c.kvbInLukasz) {
         host.executablePath = LukaszKvb + L"\\KVB.exe";
     }
-    host.SetClipboardText(nullptr, "before");
+    host.SetClipboardText(nullptr, L"before");
     Click(form.CmdStart);
     Click(form.CmdDebug);
 
