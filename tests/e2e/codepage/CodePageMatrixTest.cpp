@@ -1,6 +1,7 @@
 // The four operations under the system's own code page, with folders named in that page's
 // letters and brought to KVB in every way a user has: typed, picked, dropped, restored. The
 // same cases run once per code page, each in a Wine prefix started under its locale.
+#include "host/CodePage.h"
 #include "tests/e2e/KvbSession.h"
 #include "tests/e2e/codepage/PageLetters.h"
 #include "tests/fixtures/FixtureLog.h"
@@ -105,7 +106,7 @@ struct FolderPair {
 class CodePageMatrix : public KvbTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(::GetACP(), ExpectedCodePage())
+        ASSERT_EQ(code_page::Ansi(), ExpectedCodePage())
             << "the prefix runs another code page: is the locale of LANG generated?";
         letters = FindLetters(ExpectedCodePage(), 2);
         ASSERT_EQ(letters.plain.size(), 2u);
@@ -131,7 +132,7 @@ protected:
     }
 
     static std::string Ansi(const std::wstring& path) {
-        auto bytes = ExactBytes(path, ::GetACP());
+        auto bytes = code_page::ToBytes(path, code_page::Ansi());
         EXPECT_TRUE(bytes) << "a test folder does not fit the code page";
         return bytes.value_or("");
     }

@@ -1,6 +1,6 @@
 #include "tests/e2e/codepage/PageLetters.h"
 
-#include <windows.h>
+#include "host/CodePage.h"
 
 #include <utility>
 #include <vector>
@@ -31,37 +31,13 @@ std::vector<std::pair<wchar_t, wchar_t>> ScriptsOf(unsigned codePage) {
 
 } // namespace
 
-std::optional<std::string> ExactBytes(std::wstring_view text, unsigned codePage) {
-    if (text.empty()) {
-        return std::string();
-    }
-    const int wideLength = static_cast<int>(text.size());
-    BOOL usedDefault = FALSE;
-    const int length = ::WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(),
-                                             wideLength, nullptr, 0, nullptr, &usedDefault);
-    if (length <= 0 || usedDefault) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), wideLength, bytes.data(),
-                          length, nullptr, nullptr);
-    std::wstring back(text.size() * 2, L'\0');
-    back.resize(static_cast<std::size_t>(::MultiByteToWideChar(
-        codePage, MB_ERR_INVALID_CHARS, bytes.data(), length, back.data(),
-        static_cast<int>(back.size()))));
-    if (back != text) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 PageLetters FindLetters(unsigned codePage, std::size_t count) {
     PageLetters letters;
     std::wstring morePlain;
     for (const auto& [first, last] : ScriptsOf(codePage)) {
         for (wchar_t letter = first; letter <= last; ++letter) {
             const std::wstring_view one(&letter, 1);
-            const auto bytes = ExactBytes(one, codePage);
+            const auto bytes = code_page::ToBytes(one, codePage);
             if (!bytes) {
                 continue;
             }
@@ -70,7 +46,7 @@ PageLetters FindLetters(unsigned codePage, std::size_t count) {
                     letters.backslashTrail += letter;
                 }
             } else if (bytes->find('\\') == std::string::npos &&
-                       (codePage == WesternPage || !ExactBytes(one, WesternPage))) {
+                       (codePage == WesternPage || !code_page::ToBytes(one, WesternPage))) {
                 std::wstring& kept = letters.plain.size() < count ? letters.plain : morePlain;
                 if (kept.size() < count) {
                     kept += letter;

@@ -1,8 +1,6 @@
 #pragma once
 // Letters of an ANSI code page to name folders with, found through the conversion itself.
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace kvb::e2e {
 
@@ -17,8 +15,5 @@ struct PageLetters {
 
 // `count` letters of each kind; fewer when the page has no more in the scripts it is for.
 PageLetters FindLetters(unsigned codePage, std::size_t count);
-
-// The text in the page's bytes when every letter fits exactly (no look-alike, no '?').
-std::optional<std::string> ExactBytes(std::wstring_view text, unsigned codePage);
 
 } // namespace kvb::e2e
