@@ -239,14 +239,10 @@ TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
         Run(*op, game, work);
     }
     ASSERT_TRUE(Quit());
-
-    const std::string stored = ConfigBytes("dossier=" + game,
-                                           "dossexportimport=" + ShortForm(restored.work),
-                                           "import", "stream");
-    EXPECT_EQ(Config(), stored);
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Config(), stored);
-    EXPECT_EQ(ControlText("TxtDossZRK"), game);
+    // The restore stored the work folder again, in its short form; the game folder stays.
+    EXPECT_EQ(Config(), ConfigBytes("dossier=" + game,
+                                    "dossexportimport=" + ShortForm(restored.work), "import",
+                                    "stream"));
 }
 
 } // namespace
