@@ -71,9 +71,7 @@ protected:
         ShowActive(form);
         return form;
     }
-    std::string ToolFolder() {
-        return Ansi(ShortFormOf(host, Wide(install.Path())).path) + "\\";
-    }
+    std::string ToolFolder() { return Ansi(ShortFormOf(host, Wide(install.Path())).path) + "\\"; }
 
     TempFolder install{"kvb-install"};
     WindowsPathsHost host;

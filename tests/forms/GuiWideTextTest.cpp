@@ -138,9 +138,12 @@ struct KeyCase {
 };
 
 const KeyCase KeyCases[] = {
-    {"PlainLetter", L'q', L"q"},         {"SwallowedByTheHandler", L'#', L""},
-    {"ChangedByTheHandler", L'*', L"+"}, {"WesternLetter", L'\u00E9', L"\u00E9"},
-    {"EuroSign", L'\u20AC', L"\u20AC"},  {"LetterOutsideTheCodePage", L'\u0141', L"\u0141"},
+    {"PlainLetter", L'q', L"q"},
+    {"SwallowedByTheHandler", L'#', L""},
+    {"ChangedByTheHandler", L'*', L"+"},
+    {"WesternLetter", L'\u00E9', L"\u00E9"},
+    {"EuroSign", L'\u20AC', L"\u20AC"},
+    {"LetterOutsideTheCodePage", L'\u0141', L"\u0141"},
     {"JapaneseLetter", L'\u8868', L"\u8868"},
 };
 

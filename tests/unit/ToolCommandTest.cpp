@@ -288,7 +288,8 @@ TEST(ToolCommand, ImportWithoutTheBankFolderGivesTheErrorTextAndNoCommand) {
                                         "Import", c.sfx, c.bank);
         const std::wstring error = L"ERROR! Directory " + c.folder + L" must exist";
         // The same folder under the other method's subfolder does not count.
-        const std::wstring otherFolder = c.sfx ? LR"q(C:\Temp\streams\FEET)q" : LR"q(C:\Temp\SFX\RE)q";
+        const std::wstring otherFolder =
+            c.sfx ? LR"q(C:\Temp\streams\FEET)q" : LR"q(C:\Temp\SFX\RE)q";
 
         FolderProbe launchProbe({otherFolder});
         const ToolCommandResult launch = BuildToolCommand(job, launchProbe.Answer());
@@ -346,21 +347,22 @@ TEST(ToolCommand, FoldersWithALetterWhoseSecondByteIsTheBackslashsComposeWhole) 
     for (const unsigned codePage : {932u, 936u, 950u}) {
         const std::vector<wchar_t> letters = test::LettersEndingInTheBackslashByte(codePage);
         ASSERT_FALSE(letters.empty()) << "code page " << codePage;
-        for (const wchar_t letter : {letters.front(), letters[letters.size() / 2], letters.back()}) {
+        for (const wchar_t letter :
+             {letters.front(), letters[letters.size() / 2], letters.back()}) {
             const std::wstring game = std::wstring(L"D:\\") + letter + L"\\G" + letter;
             struct Work {
                 std::wstring folder;
                 std::wstring quotedSfx; // the folder's SFX path as the command line has it
             };
             const std::wstring spaced = std::wstring(L"C:\\My ") + letter;
-            const Work works[] = {{std::wstring(L"C:\\W") + letter,
-                                   std::wstring(L"C:\\W") + letter + L"\\SFX"},
-                                  {spaced, L"\"" + spaced + L"\\SFX\""}};
+            const Work works[] = {
+                {std::wstring(L"C:\\W") + letter, std::wstring(L"C:\\W") + letter + L"\\SFX"},
+                {spaced, L"\"" + spaced + L"\\SFX\""}};
             for (const Work& work : works) {
-                const std::wstring what = L"code page " + std::to_wstring(codePage) + L": " +
-                                          game + L" " + work.folder;
-                const ToolJob extract = MakeToolJob(L"C:\\KVB\\", game + L"\\",
-                                                    work.folder + L"\\", "Extract", true, L"GENRL");
+                const std::wstring what =
+                    L"code page " + std::to_wstring(codePage) + L": " + game + L" " + work.folder;
+                const ToolJob extract = MakeToolJob(L"C:\\KVB\\", game + L"\\", work.folder + L"\\",
+                                                    "Extract", true, L"GENRL");
                 EXPECT_EQ(extract.game, game) << what;
                 EXPECT_EQ(extract.work, work.folder) << what;
                 FolderProbe probe;
@@ -375,8 +377,8 @@ TEST(ToolCommand, FoldersWithALetterWhoseSecondByteIsTheBackslashsComposeWhole) 
                 EXPECT_EQ(code_page::ToWide(*bytes, codePage), arguments) << what;
 
                 // The import pre-check asks about the bank folder under the whole work folder.
-                const ToolJob import = MakeToolJob(L"C:\\KVB\\", game + L"\\",
-                                                   work.folder + L"\\", "Import", true, L"GENRL");
+                const ToolJob import = MakeToolJob(L"C:\\KVB\\", game + L"\\", work.folder + L"\\",
+                                                   "Import", true, L"GENRL");
                 FolderProbe importProbe({work.folder + L"\\SFX\\GENRL"});
                 EXPECT_TRUE(BuildDebugCommandLine(import, importProbe.Answer()).line.has_value())
                     << what;
