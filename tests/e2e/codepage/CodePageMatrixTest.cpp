@@ -26,9 +26,10 @@ std::wstring Widened(const std::string& ascii) {
 
 // Each piece of the path in turn, as the ANSI calls cannot: they would split the page's bytes.
 void MakeFolders(const std::wstring& path) {
-    for (std::size_t end = path.find(L'\\', 3); ; end = path.find(L'\\', end + 1)) {
+    for (std::size_t end = path.find(L'\\', 3);; end = path.find(L'\\', end + 1)) {
         const std::wstring part = path.substr(0, end);
-        if (!::CreateDirectoryW(part.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (!::CreateDirectoryW(part.c_str(), nullptr) &&
+            ::GetLastError() != ERROR_ALREADY_EXISTS) {
             throw std::runtime_error("cannot create a test folder");
         }
         if (end == std::wstring::npos) {
@@ -68,34 +69,35 @@ struct Operation {
     }
 };
 
-const Operation ExtractSfx{"ExtractSfx", false, true, 1, "dunq_sfx.exe",
-                           [](auto g, auto w) {
-                               return std::vector<std::string>{g + "\\audio\\SFX\\GENRL",
-                                                               w + "\\SFX",
-                                                               g + "\\audio\\CONFIG\\BankLkup.dat"};
-                           },
-                           "File has been sucessfully extracted"};
-const Operation ExtractStream{"ExtractStream", false, false, 0, "dunq_stream.exe",
-                              [](auto g, auto w) {
-                                  return std::vector<std::string>{g + "\\audio\\streams\\AA",
-                                                                  w + "\\streams"};
-                              },
-                              "File has been sucessfully extracted"};
-const Operation ImportSfx{"ImportSfx", true, true, 0, "dunq_sfx.exe",
-                          [](auto g, auto w) {
-                              return std::vector<std::string>{g + "\\audio\\SFX\\FEET",
-                                                              w + "\\SFX\\FEET\\sfx_import.ini",
-                                                              g + "\\audio\\CONFIG\\BankLkup.dat"};
-                          },
-                          "File has been sucessfully imported"};
-const Operation ImportStream{"ImportStream", true, false, 13, "dunq_stream.exe",
-                             [](auto g, auto w) {
-                                 return std::vector<std::string>{
-                                     g + "\\audio\\streams\\RE",
-                                     w + "\\streams\\RE\\stream_import.ini",
-                                     g + "\\audio\\CONFIG\\TrakLkup.dat"};
-                             },
-                             "File has been sucessfully imported"};
+// In the order the first case takes them, one for each way in.
+enum OperationName { ExtractSfx, ImportSfx, ExtractStream, ImportStream };
+const Operation Operations[] = {
+    {"ExtractSfx", false, true, 1, "dunq_sfx.exe",
+     [](auto g, auto w) {
+         return std::vector<std::string>{g + "\\audio\\SFX\\GENRL", w + "\\SFX",
+                                         g + "\\audio\\CONFIG\\BankLkup.dat"};
+     },
+     "File has been sucessfully extracted"},
+    {"ImportSfx", true, true, 0, "dunq_sfx.exe",
+     [](auto g, auto w) {
+         return std::vector<std::string>{g + "\\audio\\SFX\\FEET",
+                                         w + "\\SFX\\FEET\\sfx_import.ini",
+                                         g + "\\audio\\CONFIG\\BankLkup.dat"};
+     },
+     "File has been sucessfully imported"},
+    {"ExtractStream", false, false, 0, "dunq_stream.exe",
+     [](auto g, auto w) {
+         return std::vector<std::string>{g + "\\audio\\streams\\AA", w + "\\streams"};
+     },
+     "File has been sucessfully extracted"},
+    {"ImportStream", true, false, 13, "dunq_stream.exe",
+     [](auto g, auto w) {
+         return std::vector<std::string>{g + "\\audio\\streams\\RE",
+                                         w + "\\streams\\RE\\stream_import.ini",
+                                         g + "\\audio\\CONFIG\\TrakLkup.dat"};
+     },
+     "File has been sucessfully imported"},
+};
 
 // A game and a work folder, each two names deep below a folder of their own, so that a
 // picker opened there has one way down.
@@ -201,17 +203,17 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
     ASSERT_TRUE(TypeFolder("TxtDossZRK", typed.game));
     ASSERT_TRUE(ClickControl("OptEXTRACT"));
     ASSERT_TRUE(TypeFolder("TxtDoss", typed.work));
-    Run(ExtractSfx, ShortForm(typed.game), ShortForm(typed.work));
+    Run(Operations[ExtractSfx], ShortForm(typed.game), ShortForm(typed.work));
 
     Pick("TxtDossZRK", "CmdParcour", picked.gameParent);
     Pick("TxtDoss", "CmdParcour2", picked.workParent);
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(picked.game));
-    Run(ImportSfx, ShortForm(picked.game), ShortForm(picked.work));
+    Run(Operations[ImportSfx], ShortForm(picked.game), ShortForm(picked.work));
 
     ASSERT_TRUE(DropFiles(Control("GP1"), {dropped.game}));
     ASSERT_TRUE(DropFiles(Control("GP3"), {dropped.work}));
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
-    Run(ExtractStream, ShortForm(dropped.game), ShortForm(dropped.work));
+    Run(Operations[ExtractStream], ShortForm(dropped.game), ShortForm(dropped.work));
     ASSERT_TRUE(Quit());
     // A folder that came from the picker or a drop is kept in its long form where it fits.
     EXPECT_EQ(Config(), ConfigBytes("dossexportimport=" + Ansi(dropped.work),
@@ -222,7 +224,7 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
                                     "dossier=" + ShortForm(dropped.game), "extract", "stream"));
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
     EXPECT_EQ(ControlText("TxtDoss"), Ansi(dropped.work));
-    Run(ImportStream, ShortForm(dropped.game), Ansi(dropped.work));
+    Run(Operations[ImportStream], ShortForm(dropped.game), Ansi(dropped.work));
 }
 
 // A config.ini that names the folders as they are, as KVB writes it on a system whose short
@@ -235,14 +237,14 @@ TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(ControlText("TxtDossZRK"), game);
     ASSERT_EQ(ControlText("TxtDoss"), work);
-    for (const Operation* op : {&ExtractSfx, &ExtractStream, &ImportSfx, &ImportStream}) {
-        Run(*op, game, work);
+    for (const Operation& op : Operations) {
+        Run(op, game, work);
     }
     ASSERT_TRUE(Quit());
     // The restore stored the work folder again, in its short form; the game folder stays.
-    EXPECT_EQ(Config(), ConfigBytes("dossier=" + game,
-                                    "dossexportimport=" + ShortForm(restored.work), "import",
-                                    "stream"));
+    EXPECT_EQ(Config(),
+              ConfigBytes("dossier=" + game, "dossexportimport=" + ShortForm(restored.work),
+                          "import", "stream"));
 }
 
 } // namespace

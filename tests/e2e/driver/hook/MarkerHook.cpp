@@ -35,7 +35,8 @@ HGLOBAL CopyDropBlock(WPARAM number, LPARAM driverProcessId) {
         }
         return nullptr;
     }
-    std::memcpy(data, static_cast<const char*>(view.Get()) + sizeof size, static_cast<size_t>(size));
+    std::memcpy(data, static_cast<const char*>(view.Get()) + sizeof size,
+                static_cast<size_t>(size));
     ::GlobalUnlock(block);
     return block;
 }
