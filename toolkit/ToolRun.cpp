@@ -4,6 +4,7 @@
 #include "paths/PathHelpers.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/GatherJob.h"
+#include "toolkit/ImportGuard.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ProcessLookup.h"
 #include "toolkit/ToolCommand.h"
@@ -74,6 +75,10 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         view.ShowMessage(bytes.refusal);
         return;
     }
+    const bool import = operation.option == ToolOption::Import;
+    if (import && !KeepBeforeImport(host, view, job)) {
+        return;
+    }
     LaunchResult launch = host.Launch(view.Owner(), bytes.program, bytes.arguments);
     if (!launch.started) {
         view.ShowMessage(messages::CannotStart(command.program, launch.error));
@@ -85,8 +90,12 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     view.FocusStart();
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
-        view.ShowMessage(
-            messages::Failed(operation.option == ToolOption::Extract, command.exeName, *exitCode));
+        const std::wstring failure = messages::Failed(!import, command.exeName, *exitCode);
+        if (import) {
+            ReportFailedImport(host, view, job, failure);
+        } else {
+            view.ShowMessage(failure);
+        }
     } else {
         view.ShowMessage(operation.success);
     }
