@@ -2,6 +2,7 @@
 
 #include "assets/ResourceIds.h"
 #include "gui/Application.h"
+#include "host/CodePage.h"
 #include "mainform/BankCatalogue.h"
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
@@ -67,7 +68,7 @@ TFrmMain::TFrmMain(Host& host)
     OptSTREAM.OnClick = [this] { OptSTREAMClick(); };
     OptSFX.OnClick = [this] { OptSFXClick(); };
     LstFiles.OnClick = [this] { LstFilesClick(); };
-    LstFiles.OnKeyPress = [this](char& key) { LstFilesKeyPress(key); };
+    LstFiles.OnKeyPress = [this](wchar_t& key) { LstFilesKeyPress(key); };
     // A drop on a field reaches its group box, which takes it for the whole step.
     GP1.AcceptDroppedFiles(true);
     GP3.AcceptDroppedFiles(true);
@@ -79,7 +80,7 @@ TFrmMain::TFrmMain(Host& host)
     CmdQuit.OnClick = [this] { CmdQuitClick(); };
 }
 
-void TFrmMain::Store(const std::string& key, const std::string& value) {
+void TFrmMain::Store(const std::string& key, const std::wstring& value) {
     // After Quit released the settings nothing is written any more.
     if (settings_) {
         settings_->Store(key, value);
@@ -92,19 +93,19 @@ void TFrmMain::FormCreate() {
     settings_ = Settings::Open(host_);
     // Both saved folders stay as they are, whether or not they can be found right now.
     restoring_ = true;
-    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, ""));
-    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, "C:\\Temp"));
+    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, L""));
+    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, L"C:\\Temp"));
     restoring_ = false;
-    if (settings_->Read(settings_key::Option, "") == "import") {
+    if (settings_->Read(settings_key::Option, L"") == L"import") {
         OptIMPORT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Option, "") == "extract") {
+    if (settings_->Read(settings_key::Option, L"") == L"extract") {
         OptEXTRACT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, "") == "sfx") {
+    if (settings_->Read(settings_key::Method, L"") == L"sfx") {
         OptSFX.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, "") == "stream") {
+    if (settings_->Read(settings_key::Method, L"") == L"stream") {
         OptSTREAM.SetChecked(true);
     }
 }
@@ -159,11 +160,7 @@ void TFrmMain::CheckGameFolder() {
 }
 
 void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
-    if (form.ansi) {
-        field.SetText(*form.ansi);
-    } else {
-        field.SetText(form.wide);
-    }
+    field.SetText(form.path);
 }
 
 std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
@@ -187,8 +184,8 @@ void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
     ShowShortForm(TxtDossZRK, shortForm);
     // A text that names no folder (a drive not plugged in, a typing mistake) leaves the saved
     // folder alone.
-    if (shortForm.ansi) {
-        Store(settings_key::GameFolder, *shortForm.ansi);
+    if (shortForm.fits) {
+        Store(settings_key::GameFolder, shortForm.path);
     }
     CheckGameFolder();
 }
@@ -203,7 +200,7 @@ void TFrmMain::OptEXTRACTClick() {
     GP3.SetVisible(true);
     GPX.SetVisible(true);
     CmdStart.SetText(action_state::Extract);
-    Store(settings_key::Option, "extract");
+    Store(settings_key::Option, L"extract");
 }
 
 // Runs when Import is checked.
@@ -211,7 +208,7 @@ void TFrmMain::OptIMPORTClick() {
     GP3.SetVisible(true);
     GPX.SetVisible(true);
     CmdStart.SetText(action_state::Import);
-    Store(settings_key::Option, "import");
+    Store(settings_key::Option, L"import");
 }
 
 // Runs on every change of the work folder text, keystrokes included.
@@ -219,7 +216,8 @@ void TFrmMain::TxtDossChange() {
     if (restoring_) {
         return;
     }
-    Store(settings_key::WorkFolder, ShortFormOf(host_, TxtDoss.WideText()).ansi.value_or(""));
+    const ShortForm shortForm = ShortFormOf(host_, TxtDoss.WideText());
+    Store(settings_key::WorkFolder, shortForm.fits ? shortForm.path : L"");
 }
 
 // Runs when the focus leaves the work folder field.
@@ -239,7 +237,7 @@ void TFrmMain::ChooseWorkFolder(const std::wstring& folder) {
     ShowShortForm(TxtDoss, ShortFormOf(host_, folder));
     // The long form the picker returned is what stays in the file, where the code page
     // holds it; otherwise its short form.
-    if (auto stored = AnsiFormOf(host_, folder)) {
+    if (auto stored = FittingFormOf(host_, folder)) {
         Store(settings_key::WorkFolder, *stored);
     }
 }
@@ -249,7 +247,7 @@ void TFrmMain::CmdGoDossClick() {
     host_.RunShell(nullptr, "explore", TxtDoss.WideText(), "", ShowCommand::Normal);
 }
 
-void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
+void TFrmMain::ChooseMethod(ToolMethod method, const wchar_t* stored) {
     GP5.SetVisible(true);
     FillBankList(LstFiles, method);
     CmdStart.SetVisible(false);
@@ -259,12 +257,12 @@ void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
 
 // Runs when STREAM is checked.
 void TFrmMain::OptSTREAMClick() {
-    ChooseMethod(ToolMethod::Stream, "stream");
+    ChooseMethod(ToolMethod::Stream, L"stream");
 }
 
 // Runs when SFX is checked.
 void TFrmMain::OptSFXClick() {
-    ChooseMethod(ToolMethod::Sfx, "sfx");
+    ChooseMethod(ToolMethod::Sfx, L"sfx");
 }
 
 // Runs when a bank is selected with the mouse or the keyboard.
@@ -276,7 +274,7 @@ void TFrmMain::LstFilesClick() {
 }
 
 // Runs for every character key pressed while the list has the focus.
-void TFrmMain::LstFilesKeyPress(char&) {
+void TFrmMain::LstFilesKeyPress(wchar_t&) {
     CmdStart.SetVisible(true);
 }
 
@@ -312,12 +310,12 @@ void TFrmMain::CmdDebugClick() {
     CopyCommandLine(host_, *this);
 }
 
-std::optional<std::string> TFrmMain::SelectedBank() {
+std::optional<std::wstring> TFrmMain::SelectedBank() {
     const int index = LstFiles.ItemIndex();
     if (index < 0) {
         return std::nullopt;
     }
-    return LstFiles.Item(index);
+    return code_page::ToWide(LstFiles.Item(index), code_page::Ansi());
 }
 
 void TFrmMain::ProcessMessages() {

@@ -8,7 +8,7 @@ namespace {
 constexpr char Section[] = "config";
 constexpr wchar_t FileName[] = L"config.ini";
 // No line of an INI file holds this value: the key is absent.
-constexpr char Absent[] = "\x01";
+constexpr wchar_t Absent[] = L"\x01";
 // A file another program holds open for a moment (an editor saving, a virus scanner) is
 // asked again before it counts as one that refuses writes.
 constexpr int InUseRetries = 10;
@@ -55,15 +55,19 @@ std::wstring Settings::ConfigPath(Host& host) {
     return inAppData;
 }
 
-std::string Settings::Read(const std::string& key, const std::string& fallback) const {
+std::wstring Settings::Read(const std::string& key, const std::wstring& fallback) const {
     return host_.ReadProfileValue(startingValues_.empty() ? path_ : startingValues_, Section, key,
                                   fallback);
 }
 
-void Settings::Store(const std::string& key, const std::string& value) {
+bool Settings::Store(const std::string& key, const std::wstring& value) {
+    if (!FitsCodePage(value)) {
+        return false;
+    }
     if (!startingValues_.empty()) {
         for (const char* each : settings_key::All) {
-            const std::string starting = host_.ReadProfileValue(startingValues_, Section, each, Absent);
+            const std::wstring starting =
+                host_.ReadProfileValue(startingValues_, Section, each, Absent);
             if (starting != Absent) {
                 host_.WriteProfileValue(path_, Section, each, starting);
             }
@@ -72,6 +76,7 @@ void Settings::Store(const std::string& key, const std::string& value) {
     }
     host_.WriteProfileValue(path_, Section, key, value);
     host_.FlushProfile(path_);
+    return true;
 }
 
 } // namespace kvb

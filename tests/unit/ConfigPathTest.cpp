@@ -27,8 +27,8 @@ public:
     std::vector<std::wstring> made;
     std::vector<unsigned> slept;
     // The files' contents: file -> key -> value.
-    std::map<std::wstring, std::map<std::string, std::string>> profiles;
-    std::vector<std::pair<std::wstring, std::string>> written; // file, key=value
+    std::map<std::wstring, std::map<std::string, std::wstring>> profiles;
+    std::vector<std::pair<std::wstring, std::wstring>> written; // file, key=value
 
     std::wstring ExecutablePath() override { return LR"(C:\Program Files\KVB\KVB.exe)"; }
     std::wstring UserAppDataFolder() override { return appData; }
@@ -46,17 +46,17 @@ public:
         return true;
     }
     void Sleep(unsigned milliseconds) override { slept.push_back(milliseconds); }
-    std::string ReadProfileValue(const std::wstring& file, const std::string&,
-                                 const std::string& key, const std::string& fallback) override {
+    std::wstring ReadProfileValue(const std::wstring& file, const std::string&,
+                                  const std::string& key, const std::wstring& fallback) override {
         const auto& values = profiles[file];
         const auto found = values.find(key);
         return found == values.end() ? fallback : found->second;
     }
     bool WriteProfileValue(const std::wstring& file, const std::string&, const std::string& key,
-                           const std::string& value) override {
+                           const std::wstring& value) override {
         profiles[file][key] = value;
         files.insert(file);
-        written.emplace_back(file, key + "=" + value);
+        written.emplace_back(file, std::wstring(key.begin(), key.end()) + L"=" + value);
         return true;
     }
     bool FlushProfile(const std::wstring&) override { return true; }
@@ -146,25 +146,25 @@ TEST(ConfigPathInUse, IsAskedAgainBeforeItCounts) {
 TEST(StartingValues, ComeFromAReadOnlyFileBesideTheProgram) {
     InstallHost host;
     host.files.insert(Beside);
-    host.profiles[Beside] = {{"dossexportimport", "D:\\Mods"}, {"option", "import"},
-                             {"dossier", ""}};
+    host.profiles[Beside] = {{"dossexportimport", L"D:\\Mods"}, {"option", L"import"},
+                             {"dossier", L""}};
     const auto settings = Settings::Open(host);
     EXPECT_EQ(settings->Path(), InAppData);
-    EXPECT_EQ(settings->Read("dossexportimport", "C:\\Temp"), "D:\\Mods");
-    EXPECT_EQ(settings->Read("dossier", "fallback"), "");
-    EXPECT_EQ(settings->Read("method", "none"), "none");
+    EXPECT_EQ(settings->Read("dossexportimport", L"C:\\Temp"), L"D:\\Mods");
+    EXPECT_EQ(settings->Read("dossier", L"fallback"), L"");
+    EXPECT_EQ(settings->Read("method", L"none"), L"none");
     EXPECT_TRUE(host.written.empty());
 
-    settings->Store("method", "sfx");
-    const std::vector<std::pair<std::wstring, std::string>> expected = {
-        {InAppData, "dossier="}, {InAppData, "dossexportimport=D:\\Mods"},
-        {InAppData, "option=import"}, {InAppData, "method=sfx"}};
+    settings->Store("method", L"sfx");
+    const std::vector<std::pair<std::wstring, std::wstring>> expected = {
+        {InAppData, L"dossier="}, {InAppData, L"dossexportimport=D:\\Mods"},
+        {InAppData, L"option=import"}, {InAppData, L"method=sfx"}};
     EXPECT_EQ(host.written, expected);
-    EXPECT_EQ(settings->Read("option", ""), "import");
+    EXPECT_EQ(settings->Read("option", L""), L"import");
 
-    settings->Store("option", "extract");
+    settings->Store("option", L"extract");
     EXPECT_EQ(host.written.size(), expected.size() + 1) << "the values are taken over once";
-    EXPECT_EQ(settings->Read("option", ""), "extract");
+    EXPECT_EQ(settings->Read("option", L""), L"extract");
 }
 
 TEST(StartingValues, AreNotTakenWhereTheSettingsAreAlready) {
@@ -182,20 +182,20 @@ TEST(StartingValues, AreNotTakenWhereTheSettingsAreAlready) {
         InstallHost host;
         if (c.besideExists) {
             host.files.insert(Beside);
-            host.profiles[Beside] = {{"option", "import"}};
+            host.profiles[Beside] = {{"option", L"import"}};
         }
         if (c.besideWritable) {
             host.writable.insert(Beside);
         }
         if (c.appDataExists) {
             host.files.insert(InAppData);
-            host.profiles[InAppData] = {{"option", "extract"}};
+            host.profiles[InAppData] = {{"option", L"extract"}};
         }
         const auto settings = Settings::Open(host);
-        settings->Store("method", "sfx");
+        settings->Store("method", L"sfx");
         EXPECT_EQ(host.written.size(), 1u) << c.what;
-        EXPECT_EQ(settings->Read("option", ""),
-                  c.besideWritable ? "import" : (c.appDataExists ? "extract" : ""))
+        EXPECT_EQ(settings->Read("option", L""),
+                  c.besideWritable ? L"import" : (c.appDataExists ? L"extract" : L""))
             << c.what;
     }
 }

@@ -1,13 +1,16 @@
 #include "tests/e2e/driver/WindowInput.h"
 
-#include "host/Handles.h"
-
 #include "tests/e2e/driver/Wait.h"
 #include "tests/e2e/driver/WindowQuery.h"
 #include "tests/e2e/driver/hook/MarkerHook.h"
 
+#include "host/Handles.h"
+
+#include <shlobj.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 
 namespace kvb::e2e {
@@ -73,6 +76,29 @@ private:
 bool PostAndSettle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostedMarker(window).PassedAfter(window, message, wParam, lParam);
 }
+
+// A drop block as the shell builds it: DROPFILES, then each name and its zero, then one more.
+std::string DropBlock(const std::vector<std::wstring>& paths) {
+    std::wstring names;
+    for (const std::wstring& path : paths) {
+        names += path;
+        names += L'\0';
+    }
+    names += L'\0';
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.pt = {4, 4};
+    header.fWide = TRUE;
+    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+    block.append(reinterpret_cast<const char*>(names.data()), names.size() * sizeof(wchar_t));
+    return block;
+}
+
+struct ViewTraits {
+    static void* Invalid() { return nullptr; }
+    static void Close(void* view) { ::UnmapViewOfFile(view); }
+};
+using MappedView = UniqueHandle<void*, ViewTraits>;
 
 bool CanTakeInput(HWND window) {
     return IsVisible(window) && IsEnabled(window);
@@ -236,41 +262,27 @@ bool PressKey(HWND window, UINT virtualKey, Modifier modifier) {
 }
 
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
-    HWND accepting = window;
-    while (accepting && !(::GetWindowLongPtrW(accepting, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) {
-        accepting = (::GetWindowLongPtrW(accepting, GWL_STYLE) & WS_CHILD) ? ::GetParent(accepting)
-                                                                          : nullptr;
-    }
-    if (!accepting) {
+    if (!IsVisible(window)) {
         return false;
     }
-    std::wstring names;
-    for (const std::wstring& path : paths) {
-        names += path;
-        names += L'\0';
-    }
-    names += L'\0';
-    wchar_t folder[MAX_PATH] = {};
-    wchar_t file[MAX_PATH] = {};
-    if (!::GetTempPathW(MAX_PATH, folder) || !::GetTempFileNameW(folder, L"drp", 0, file)) {
+    // The hook in the target copies the block out of this mapping into its own memory.
+    static std::atomic<unsigned long long> lastRequest{0};
+    const unsigned long long number = ++lastRequest;
+    const std::string block = DropBlock(paths);
+    const unsigned long long size = block.size();
+    const KernelHandle mapping(::CreateFileMappingA(
+        INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(sizeof size + size),
+        hook::DropMappingName(::GetCurrentProcessId(), number).c_str()));
+    const MappedView view(mapping ? ::MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, 0)
+                                  : nullptr);
+    if (!view) {
         return false;
     }
-    bool written = false;
-    if (const FileHandle out(::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr));
-        out) {
-        DWORD count = 0;
-        const DWORD bytes = static_cast<DWORD>(names.size() * sizeof(wchar_t));
-        written = ::WriteFile(out.Get(), names.data(), bytes, &count, nullptr) && count == bytes;
-    }
-    const ATOM atom = written ? ::GlobalAddAtomW(file) : 0;
-    static const UINT drop = ::RegisterWindowMessageA(hook::DropMessage);
-    const bool dropped = atom && PostAndSettle(accepting, drop, atom, 0);
-    if (atom) {
-        ::GlobalDeleteAtom(atom);
-    }
-    ::DeleteFileW(file);
-    return dropped;
+    std::memcpy(view.Get(), &size, sizeof size);
+    std::memcpy(static_cast<char*>(view.Get()) + sizeof size, block.data(), block.size());
+    static const UINT request = ::RegisterWindowMessageA(hook::DropMessage);
+    return PostAndSettle(window, request, static_cast<WPARAM>(number),
+                         static_cast<LPARAM>(::GetCurrentProcessId()));
 }
 
 bool CloseForm(HWND form) {

@@ -36,9 +36,8 @@ bool Activate(HWND form);
 bool ActivateAndSettle(HWND form, HWND control);
 // Moves the keyboard focus; true when the control has it afterwards.
 bool SetFocusTo(HWND control);
-// Drops the paths on the window as Explorer does: the shell's drop block, made inside the
-// window's process, posted to the window the system would choose, the nearest one from it up
-// that accepts files. False when none does or the drop was not handled.
+// Files or folders dragged from Explorer and dropped on the window: it receives the
+// WM_DROPFILES the shell posts, with a block of its own process, as Windows hands one over.
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
 bool CloseForm(HWND form);

@@ -351,7 +351,12 @@ EventFacts SoakSession::DropSomething(const EventDraws& draws) {
     const std::string folder = FolderExistsNow(item) ? item : item.substr(0, item.rfind('\\'));
     Note(std::string("drop on ") + field + (Busy() ? ", while the toolkit runs" : "") + ": \"" +
          item + "\"");
-    if (!DropFiles(Named(field), {std::wstring(item.begin(), item.end())})) {
+    // The shell hands a drop to the window under it, or to its nearest parent that takes files.
+    HWND target = Named(field);
+    while (target && !(::GetWindowLongPtrW(target, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) {
+        target = (::GetWindowLongPtrW(target, GWL_STYLE) & WS_CHILD) ? ::GetParent(target) : nullptr;
+    }
+    if (!target || !DropFiles(target, {std::wstring(item.begin(), item.end())})) {
         Fail(std::string("a drop on ") + field + " was not taken");
     }
     return {work ? Act::DropWork : Act::DropGame, {}, folder, {}};

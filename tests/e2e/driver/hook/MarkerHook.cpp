@@ -1,55 +1,50 @@
 #include "tests/e2e/driver/hook/MarkerHook.h"
 
+#include "host/Handles.h"
+
 #include <windows.h>
-#include <shlobj.h>
 
 #include <cstring>
-#include <memory>
-#include <vector>
 
 namespace {
 
-struct CloseFile {
-    void operator()(HANDLE file) const { ::CloseHandle(file); }
+struct ViewTraits {
+    static const void* Invalid() { return nullptr; }
+    static void Close(const void* view) { ::UnmapViewOfFile(view); }
 };
-using OwnedFile = std::unique_ptr<void, CloseFile>;
+using MappedView = kvb::UniqueHandle<const void*, ViewTraits>;
 
-// The drop block for the names in the file the atom names; nullptr when it cannot be made.
-HGLOBAL DropBlockFrom(ATOM atom) {
-    wchar_t path[MAX_PATH] = {};
-    if (!::GlobalGetAtomNameW(atom, path, MAX_PATH)) {
+// The drop block the driver left in its mapping, copied into memory of this process; nullptr
+// when the request cannot be read.
+HGLOBAL CopyDropBlock(WPARAM number, LPARAM driverProcessId) {
+    const std::string name = kvb::e2e::hook::DropMappingName(
+        static_cast<unsigned long>(driverProcessId), static_cast<unsigned long long>(number));
+    const kvb::KernelHandle mapping(::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str()));
+    const MappedView view(mapping ? ::MapViewOfFile(mapping.Get(), FILE_MAP_READ, 0, 0, 0)
+                                  : nullptr);
+    if (!view) {
         return nullptr;
     }
-    HANDLE opened = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) {
+    unsigned long long size = 0;
+    std::memcpy(&size, view.Get(), sizeof size);
+    HGLOBAL block = ::GlobalAlloc(GHND, static_cast<SIZE_T>(size));
+    void* data = block ? ::GlobalLock(block) : nullptr;
+    if (!data) {
+        if (block) {
+            ::GlobalFree(block);
+        }
         return nullptr;
     }
-    const OwnedFile file(opened);
-    std::vector<char> names(64 * 1024);
-    DWORD read = 0;
-    if (!::ReadFile(file.get(), names.data(), static_cast<DWORD>(names.size()), &read, nullptr) ||
-        read == 0) {
-        return nullptr;
-    }
-    HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + read);
-    if (!block) {
-        return nullptr;
-    }
-    auto* header = static_cast<DROPFILES*>(::GlobalLock(block));
-    header->pFiles = sizeof(DROPFILES);
-    header->pt = {4, 4};
-    header->fNC = FALSE;
-    header->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(), read);
+    std::memcpy(data, static_cast<const char*>(view.Get()) + sizeof size,
+                static_cast<size_t>(size));
     ::GlobalUnlock(block);
     return block;
 }
 
 } // namespace
 
-// Runs inside the driven program: it marks the window the marker was posted to, and makes a
-// drop message the shell's WM_DROPFILES.
+// Runs inside the driven program: it marks the window the marker was posted to, and turns a
+// drop request into the WM_DROPFILES it stands for, which the window then receives as its own.
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     KvbE2eGetMessage(int code, WPARAM removal, LPARAM message) {
     static const UINT marker = ::RegisterWindowMessageA(kvb::e2e::hook::MarkerMessage);
@@ -58,12 +53,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (code == HC_ACTION && removal == PM_REMOVE && msg->message == marker) {
         ::SetPropA(msg->hwnd, kvb::e2e::hook::MarkerProperty,
                    reinterpret_cast<HANDLE>(msg->wParam));
-    }
-    if (code == HC_ACTION && removal == PM_REMOVE && msg->message == drop) {
-        HGLOBAL block = DropBlockFrom(static_cast<ATOM>(msg->wParam));
-        msg->message = block ? WM_DROPFILES : WM_NULL;
-        msg->wParam = reinterpret_cast<WPARAM>(block);
-        msg->lParam = 0;
+    } else if (code == HC_ACTION && removal == PM_REMOVE && msg->message == drop) {
+        if (HGLOBAL block = CopyDropBlock(msg->wParam, msg->lParam)) {
+            msg->message = WM_DROPFILES;
+            msg->wParam = reinterpret_cast<WPARAM>(block);
+            msg->lParam = 0;
+        }
     }
     return ::CallNextHookEx(nullptr, code, removal, message);
 }
