@@ -285,8 +285,16 @@ std::optional<std::wstring> TFrmMain::DroppedFolder(const std::vector<std::wstri
     if (paths.empty() || action_state::IsBusy(ActionState())) {
         return std::nullopt;
     }
-    const std::wstring& first = paths.front();
-    return host_.FolderExists(first) ? first : FolderOf(first);
+    std::wstring item = paths.front();
+    // A shortcut stands for what it points at; one that leads nowhere changes nothing.
+    if (NamesShortcut(item) && host_.FileExists(item)) {
+        const auto target = host_.ShortcutTarget(item);
+        if (!target) {
+            return std::nullopt;
+        }
+        item = *target;
+    }
+    return host_.FolderExists(item) ? item : FolderOf(item);
 }
 
 // Runs when files or folders from Explorer are dropped on step 1.

@@ -113,7 +113,7 @@ private:
     void ChooseGameFolder(const std::wstring& folder);
     void ChooseWorkFolder(const std::wstring& folder);
     // The folder a drop stands for: its first item, or the folder that holds it when it is a
-    // file; nothing while the toolkit runs.
+    // file, a shortcut's target taken for the shortcut; nothing while the toolkit runs.
     std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);
     // Says at once, under the field, when the game folder holds none of the game's lookup
     // tables; a hint only, nothing is refused for it.

@@ -26,6 +26,9 @@ std::wstring DirectoryOf(const std::wstring& path);
 // backslash, but for a drive's root.
 std::wstring FolderOf(const std::wstring& path);
 
+// Whether the name is a shell shortcut's: it ends in ".lnk", in any case.
+bool NamesShortcut(const std::wstring& path);
+
 // A path's short form, and the same in the ANSI code page where it fits there.
 struct ShortForm {
     std::wstring wide;               // "" when the path does not exist

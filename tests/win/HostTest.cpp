@@ -1,7 +1,9 @@
 // The host services against the real Win32 API, on temporary folders.
+#include "host/Handles.h"
 #include "host/Win32Host.h"
 #include "settings/Settings.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Shortcut.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TextConversion.h"
 #include "paths/PathHelpers.h"
@@ -177,6 +179,34 @@ TEST(FilesOnWindows, TheWriteProbeOpensWithoutChangingAndCreatesWhatIsMissing) {
     EXPECT_EQ(ReadWholeFile(temp / "new.ini"), "");
 
     EXPECT_FALSE(host.CanWriteFile(Wide(temp / "missing folder\\config.ini")));
+}
+
+// Shortcuts as the shell saves them, resolved without a window: what they point at while it
+// is there, nothing otherwise, and the shortcut itself never rewritten.
+TEST(ShortcutsOnWindows, LeadToTheirTargetWhileItIsThere) {
+    Win32Host host;
+    TempFolder temp;
+    // A name outside the code page, as shortcuts name their targets wide.
+    const std::wstring folder = Wide(temp.MakeFolder("ZRK Velmora")) + L"\\\u0141\u00F3d\u017A";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring file = folder + L"\\readme.txt";
+    ASSERT_TRUE(FileHandle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr)));
+    const std::wstring toFolder = Wide(temp / "To the game.lnk");
+    const std::wstring toFile = Wide(temp / "To the readme.LNK");
+    ASSERT_TRUE(test::MakeShortcut(toFolder, folder));
+    ASSERT_TRUE(test::MakeShortcut(toFile, file));
+    EXPECT_EQ(host.ShortcutTarget(toFolder), folder);
+    EXPECT_EQ(host.ShortcutTarget(toFile), file);
+
+    ASSERT_TRUE(::DeleteFileW(file.c_str()));
+    const std::string saved = ReadWholeFile(temp / "To the readme.LNK");
+    EXPECT_EQ(host.ShortcutTarget(toFile), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(temp / "To the readme.LNK"), saved);
+
+    temp.WriteFile("Not a shortcut.lnk", "plain text");
+    EXPECT_EQ(host.ShortcutTarget(Wide(temp / "Not a shortcut.lnk")), std::nullopt);
+    EXPECT_EQ(host.ShortcutTarget(Wide(temp / "Missing.lnk")), std::nullopt);
 }
 
 // The clipboard's Unicode text, read as a console or an editor reads it.
