@@ -6,6 +6,7 @@
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandLineCopy.h"
+#include "toolkit/Messages.h"
 #include "toolkit/ToolRun.h"
 
 namespace kvb {
@@ -13,10 +14,6 @@ namespace kvb {
 namespace {
 
 constexpr char GameFolderTitle[] = "Choose the folder where ZRK Velmora is installed";
-constexpr char GameFolderHintTitle[] = "Is this the game's folder?";
-constexpr char GameFolderHintText[] =
-    "This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder where ZRK Velmora is "
-    "installed: the one that holds the audio folder.";
 constexpr char WorkFolderTitle[] =
     "Choose the folder where you want to export/import the SFX and streams. you will edit "
     "sounds in this folder and then reimport";
@@ -61,6 +58,7 @@ TFrmMain::TFrmMain(Host& host)
     OptEXTRACT.OnClick = [this] { OptEXTRACTClick(); };
     OptIMPORT.OnClick = [this] { OptIMPORTClick(); };
     TxtDoss.OnChange = [this] { TxtDossChange(); };
+    TxtDoss.OnEnter = [this] { TxtDossEnter(); };
     TxtDoss.OnExit = [this] { TxtDossExit(); };
     CmdParcour2.OnClick = [this] { CmdParcour2Click(); };
     CmdGoDoss.OnClick = [this] { CmdGoDossClick(); };
@@ -127,7 +125,7 @@ void TFrmMain::CmdQuitClick() {
 
 // Runs on every change of the game folder text.
 void TFrmMain::TxtDossZRKChange() {
-    gameFolderHint_.Hide();
+    folderHint_.Hide();
     const std::wstring text = TxtDossZRK.WideText();
     if (!text.empty()) {
         GP2.SetVisible(true);
@@ -143,13 +141,21 @@ void TFrmMain::TxtDossZRKChange() {
 
 // Runs when the game folder field gets the focus.
 void TFrmMain::TxtDossZRKEnter() {
-    gameFolderHint_.Hide();
+    folderHint_.Hide();
 }
 
 // Runs when the focus leaves the game folder field.
 void TFrmMain::TxtDossZRKExit() {
-    ShowShortForm(TxtDossZRK, ShortFormOf(host_, TxtDossZRK.WideText()));
+    const std::wstring typed = TxtDossZRK.WideText();
+    ShowShortForm(TxtDossZRK, ShortFormOf(host_, typed));
+    SayWhenEmptied(TxtDossZRK, typed);
     CheckGameFolder();
+}
+
+void TFrmMain::SayWhenEmptied(gui::Edit& field, const std::wstring& typed) {
+    if (!typed.empty() && field.WideText().empty()) {
+        folderHint_.Show(field, messages::NoSuchFolderTitle, messages::NoSuchFolder(typed));
+    }
 }
 
 void TFrmMain::CheckGameFolder() {
@@ -161,7 +167,7 @@ void TFrmMain::CheckGameFolder() {
     if (host_.FileExists(config + L"BankLkup.dat") || host_.FileExists(config + L"TrakLkup.dat")) {
         return;
     }
-    gameFolderHint_.Show(TxtDossZRK, GameFolderHintTitle, GameFolderHintText);
+    folderHint_.Show(TxtDossZRK, messages::GameFolderHintTitle, messages::GameFolderHintText);
 }
 
 void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
@@ -174,6 +180,7 @@ void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
 
 std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
     std::wstring folder = host_.FolderExists(folderText) ? folderText : std::wstring();
+    gui::Application::Instance().HideBalloons();
     if (auto chosen = host_.BrowseForFolder(gui::Application::Instance().Handle(), title, folder)) {
         folder = *chosen;
     }
@@ -223,9 +230,16 @@ void TFrmMain::TxtDossChange() {
     Store(settings_key::WorkFolder, ShortFormOf(host_, TxtDoss.WideText()).ansi.value_or(""));
 }
 
+// Runs when the work folder field gets the focus.
+void TFrmMain::TxtDossEnter() {
+    folderHint_.Hide();
+}
+
 // Runs when the focus leaves the work folder field.
 void TFrmMain::TxtDossExit() {
-    ShowShortForm(TxtDoss, ShortFormOf(host_, TxtDoss.WideText()));
+    const std::wstring typed = TxtDoss.WideText();
+    ShowShortForm(TxtDoss, ShortFormOf(host_, typed));
+    SayWhenEmptied(TxtDoss, typed);
 }
 
 // Runs when the step 3 "..." button is pressed.
@@ -340,6 +354,7 @@ void TFrmMain::MoveFocusOffStart() {
 }
 
 void TFrmMain::ShowMessage(const std::wstring& text) {
+    gui::Application::Instance().HideBalloons();
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
 }
 
