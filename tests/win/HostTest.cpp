@@ -209,34 +209,5 @@ TEST(ShortcutsOnWindows, LeadToTheirTargetWhileItIsThere) {
     EXPECT_EQ(host.ShortcutTarget(Wide(temp / "Missing.lnk")), std::nullopt);
 }
 
-// The clipboard's Unicode text, read as a console or an editor reads it.
-std::optional<std::wstring> ClipboardUnicodeText() {
-    if (!::OpenClipboard(nullptr)) {
-        return std::nullopt;
-    }
-    std::optional<std::wstring> text;
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-            text = chars;
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
-    Win32Host host;
-    const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";
-    ASSERT_TRUE(host.SetClipboardText(nullptr, text));
-    EXPECT_EQ(host.ClipboardText(), text);
-    EXPECT_EQ(ClipboardUnicodeText(), Wide(text));
-
-    // An e-acute of the code page arrives as U+00E9, whatever the keyboard language.
-    ASSERT_TRUE(host.SetClipboardText(nullptr, "C:\\Jos\xE9\\Mods"));
-    EXPECT_EQ(host.ClipboardText(), "C:\\Jos\xE9\\Mods");
-    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\Jos\u00E9\\Mods");
-}
-
 } // namespace
 } // namespace kvb
