@@ -358,6 +358,11 @@ void TFrmMain::ShowMessage(const std::wstring& text) {
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
 }
 
+bool TFrmMain::AskYesNo(const std::wstring& text) {
+    gui::Application::Instance().HideBalloons();
+    return host_.AskYesNo(Handle(), gui::Application::Instance().Title(), text);
+}
+
 // Runs when About is pressed.
 void TFrmMain::CmdAboutClick() {
     if (aboutBox_) {
