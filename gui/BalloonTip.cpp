@@ -75,11 +75,10 @@ struct BalloonWindow {
 
 BalloonTip::BalloonTip(Form& owner, std::chrono::milliseconds hideAfter)
     : owner_(owner), hideAfter_(hideAfter) {
-    HWND tooltip =
-        ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(owner.Handle()), nullptr,
-                          ::GetModuleHandleW(nullptr), nullptr);
+    HWND tooltip = ::CreateWindowExW(
+        0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(owner.Handle()), nullptr,
+        ::GetModuleHandleW(nullptr), nullptr);
     if (!tooltip) {
         throw std::runtime_error("Cannot create a balloon tip on " + owner.Name());
     }

@@ -90,7 +90,6 @@ private:
     }
 };
 
-
 struct BrowseState {
     const std::wstring* initialFolder;
     bool selectInitial;
@@ -123,7 +122,8 @@ public:
     ~ClipboardSession() { Close(); }
     ClipboardSession(const ClipboardSession&) = delete;
     ClipboardSession& operator=(const ClipboardSession&) = delete;
-    ClipboardSession(ClipboardSession&& other) noexcept : open_(std::exchange(other.open_, false)) {}
+    ClipboardSession(ClipboardSession&& other) noexcept
+        : open_(std::exchange(other.open_, false)) {}
     ClipboardSession& operator=(ClipboardSession&& other) noexcept {
         if (this != &other) {
             Close();
@@ -318,9 +318,8 @@ std::optional<std::wstring> Win32Host::ShortcutTarget(const std::wstring& path) 
     }
     // No window, no search for a target that moved, no rewrite of the shortcut; with
     // SLR_NO_UI the high word is the most time it may take, in milliseconds.
-    const DWORD resolveFlags =
-        DWORD{SLR_NO_UI} | DWORD{SLR_NOSEARCH} | DWORD{SLR_NOTRACK} | DWORD{SLR_NOUPDATE} |
-        (1000u << 16);
+    const DWORD resolveFlags = DWORD{SLR_NO_UI} | DWORD{SLR_NOSEARCH} | DWORD{SLR_NOTRACK} |
+                               DWORD{SLR_NOUPDATE} | (1000u << 16);
     if (link->Resolve(nullptr, resolveFlags) != S_OK) {
         return std::nullopt;
     }

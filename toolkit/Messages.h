@@ -80,7 +80,6 @@ inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& o
 inline constexpr wchar_t PutBackHeading[] = L"These game files were put back from ";
 inline constexpr wchar_t NotPutBackHeading[] = L"These game files could not be put back:";
 
-
 // The balloon under a folder field. A game folder that holds none of the game's lookup tables:
 inline constexpr wchar_t GameFolderHintTitle[] = L"Is this the game's folder?";
 inline constexpr wchar_t GameFolderHintText[] =

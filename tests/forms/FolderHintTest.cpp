@@ -174,9 +174,9 @@ TEST_F(FolderHint, IsGoneBeforeAPickerOrAMessageBoxOpens) {
         std::wstring text;
         gui::Button& button;
     } cases[] = {
-        {form.TxtDossZRK, Wide(game.Path()), form.CmdParcour},       // not the game's folder
+        {form.TxtDossZRK, Wide(game.Path()), form.CmdParcour},        // not the game's folder
         {form.TxtDoss, L"C:\\No such work folder", form.CmdParcour2}, // emptied
-        {form.TxtDossZRK, Wide(game.Path()), form.CmdDebug},         // nothing to copy: a message
+        {form.TxtDossZRK, Wide(game.Path()), form.CmdDebug},          // nothing to copy: a message
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button.Name());
@@ -194,4 +194,3 @@ TEST_F(FolderHint, IsGoneBeforeAPickerOrAMessageBoxOpens) {
 
 } // namespace
 } // namespace kvb::test
-

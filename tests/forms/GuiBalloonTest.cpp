@@ -246,8 +246,8 @@ const GoneCase GoneCases[] = {
      [](BalloonSample&) { gui::Application::Instance().ShowException("Something went wrong"); }},
     {"AModalFormOpens",
      [](BalloonSample&) {
-         gui::Form& box = gui::Application::Instance().CreateForm<gui::Form>(
-             "FrmModal", "Modal", gui::Size{120, 80});
+         gui::Form& box = gui::Application::Instance().CreateForm<gui::Form>("FrmModal", "Modal",
+                                                                             gui::Size{120, 80});
          ::PostMessageW(H(box.Handle()), WM_CLOSE, 0, 0);
          box.ShowModal();
      }},

@@ -17,8 +17,8 @@ namespace kvb {
 namespace {
 
 using test::ChildProcess;
-using test::ReadWholeFile;
 using test::FromUtf8;
+using test::ReadWholeFile;
 using test::TempFolder;
 using test::Utf8;
 using test::Wide;
