@@ -1,5 +1,7 @@
 #include "gui/Application.h"
 
+#include "host/CodePage.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -89,7 +91,7 @@ void Application::HideBalloons() {
 
 void Application::ShowException(const std::string& message) {
     HideBalloons();
-    Services().ShowMessage(Handle(), title_, Services().FromCodePage(message));
+    Services().ShowMessage(Handle(), title_, code_page::ToWide(message, code_page::Ansi()));
 }
 
 void Application::DestroyForms() {

@@ -100,7 +100,7 @@ TEST_F(FolderHint, GoesWhenTheGameTextChangesAndDoesNotBlockAnything) {
     Click(form.CmdParcour);
     ASSERT_TRUE(form.FolderHint().Shown());
     // A hint only: the folder is taken as picked.
-    EXPECT_EQ(form.TxtDossZRK.Text(), ShortFormOf(TestHost(), Wide(game.Path())).ansi.value());
+    EXPECT_EQ(form.TxtDossZRK.WideText(), ShortFormOf(TestHost(), Wide(game.Path())).path);
     EXPECT_TRUE(form.GP2.Visible());
     form.TxtDossZRK.SetText("C:\\");
     EXPECT_FALSE(form.FolderHint().Shown());

@@ -32,14 +32,18 @@ std::optional<std::wstring> ClipboardUnicodeText() {
 TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
     Win32Host host;
     const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";
-    ASSERT_TRUE(host.SetClipboardText(nullptr, text));
+    ASSERT_TRUE(host.SetClipboardText(nullptr, Wide(text)));
     EXPECT_EQ(host.ClipboardText(), text);
     EXPECT_EQ(ClipboardUnicodeText(), Wide(text));
 
     // An e-acute of the code page arrives as U+00E9, whatever the keyboard language.
-    ASSERT_TRUE(host.SetClipboardText(nullptr, "C:\\Jos\xE9\\Mods"));
+    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\Jos\u00E9\\Mods"));
     EXPECT_EQ(host.ClipboardText(), "C:\\Jos\xE9\\Mods");
     EXPECT_EQ(ClipboardUnicodeText(), L"C:\\Jos\u00E9\\Mods");
+
+    // A letter the code page lacks goes on the clipboard whole, as Unicode text.
+    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\\u0141ukasz \u8868\\Mods"));
+    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\\u0141ukasz \u8868\\Mods");
 }
 
 } // namespace
