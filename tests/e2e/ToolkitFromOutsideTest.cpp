@@ -207,8 +207,9 @@ TEST_F(ToolkitFromOutside, DebugPutsTheLineOnTheClipboardTwiceTheSame) {
         EXPECT_EQ(NextMessage(),
                   "Command Line Execution has been copied in memory. Just paste it ;)");
         EXPECT_EQ(ClipboardText(), line);
-        EXPECT_TRUE(WaitUntil([] { return !FindProcesses("cmd.exe").empty(); }))
-            << "the command prompt opens last";
+        EXPECT_TRUE(WaitUntil([&] {
+            return !FindDescendants(IdentityOf(kvb->Id()), "cmd.exe").empty();
+        })) << "the command prompt opens last";
         KillDescendants(kvb->Id()); // the prompt and its console host
     }
 }
@@ -266,8 +267,9 @@ TEST_F(ToolkitFromOutside, ASavedGameFolderMissingAtStartIsKeptAndRefusedByName)
     ASSERT_TRUE(SetClipboardText("before"));
     ASSERT_TRUE(ClickControl("CmdDebug"));
     EXPECT_EQ(NextMessage(), refusal);
-    EXPECT_TRUE(WaitUntil([] { return !FindProcesses("cmd.exe").empty(); }))
-        << "the command prompt still opens";
+    EXPECT_TRUE(WaitUntil([&] {
+        return !FindDescendants(IdentityOf(kvb->Id()), "cmd.exe").empty();
+    })) << "the command prompt still opens";
     KillDescendants(kvb->Id());
     EXPECT_EQ(ClipboardText(), "before");
     EXPECT_TRUE(Records("dunq_sfx.exe").empty());

@@ -59,47 +59,74 @@ bool SameName(const std::string& a, const std::string& b) {
 
 // Ids are given out again soon (under Wine within seconds): a process whose parent has ended
 // names an id that a newer process may hold by now, and is no child of that one.
-bool IsChildOf(const ProcessEntry& child, const ProcessEntry& parent) {
-    return child.parentId == parent.id &&
+bool IsChildOf(const ProcessEntry& child, const ProcessIdentity& parent) {
+    return child.parentId == parent.id && child.id != ::GetCurrentProcessId() &&
            (child.startedAt == 0 || parent.startedAt == 0 || child.startedAt >= parent.startedAt);
 }
 
-// Every process started by `rootId`, and by those in turn, in the order they joined the tree.
-std::vector<DWORD> DescendantsOf(const std::vector<ProcessEntry>& entries, DWORD rootId) {
-    const auto root = std::find_if(entries.begin(), entries.end(),
-                                   [rootId](const ProcessEntry& e) { return e.id == rootId; });
-    // A root that has ended is known by its id alone.
-    std::vector<ProcessEntry> tree = {root != entries.end() ? *root
-                                                            : ProcessEntry{rootId, 0, {}, 0}};
+ProcessIdentity IdentityOf(const ProcessEntry& entry) {
+    return {entry.id, entry.startedAt};
+}
+
+// Every process started by `root`, and by those in turn, in the order they joined the tree.
+// A root that has ended still leads to what it started.
+std::vector<ProcessEntry> DescendantsOf(const std::vector<ProcessEntry>& entries,
+                                        const ProcessIdentity& root) {
+    std::vector<ProcessEntry> tree;
+    const auto inTree = [&tree, &root](const ProcessEntry& entry) {
+        return IsChildOf(entry, root) ||
+               std::any_of(tree.begin(), tree.end(), [&entry](const ProcessEntry& member) {
+                   return IsChildOf(entry, IdentityOf(member));
+               });
+    };
     // Parents come and go, so walk until no entry joins the tree any more.
     for (bool grown = true; grown;) {
         grown = false;
         for (const ProcessEntry& entry : entries) {
-            const auto same = [&entry](const ProcessEntry& member) {
-                return member.id == entry.id;
-            };
-            const auto parent = [&entry](const ProcessEntry& member) {
-                return IsChildOf(entry, member);
-            };
-            if (std::none_of(tree.begin(), tree.end(), same) &&
-                std::any_of(tree.begin(), tree.end(), parent) &&
-                entry.id != ::GetCurrentProcessId()) {
+            const bool member =
+                std::any_of(tree.begin(), tree.end(),
+                            [&entry](const ProcessEntry& m) { return m.id == entry.id; });
+            if (!member && inTree(entry)) {
                 tree.push_back(entry);
                 grown = true;
             }
         }
     }
-    std::vector<DWORD> ids;
-    for (auto member = tree.begin() + 1; member != tree.end(); ++member) {
-        ids.push_back(member->id);
-    }
-    return ids;
+    return tree;
+}
+
+// A process being started has no loader data to read yet; ending it then can leave Wine's
+// server with half a process, so wait (briefly) until it is up or gone.
+void WaitUntilStarted(DWORD id) {
+    KernelHandle process(::OpenProcess(SYNCHRONIZE, FALSE, id));
+    WaitUntil(
+        [&] {
+            if (!process || ::WaitForSingleObject(process.Get(), 0) == WAIT_OBJECT_0) {
+                return true;
+            }
+            FileHandle modules(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, id));
+            return static_cast<bool>(modules);
+        },
+        KillWaitMs);
 }
 
 // 1 when the process has ended, 0 when it could not be ended (it may have gone already).
 int TerminateById(DWORD id) {
     KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
     return process && Terminate(process.Get()) ? 1 : 0;
+}
+
+// Ends `root`, then what it started, read once it has ended: it can start nothing more by
+// then, and a child it was starting as it ended is in that reading.
+int KillTree(const ProcessEntry& root) {
+    WaitUntilStarted(root.id);
+    int killed = TerminateById(root.id);
+    for (const ProcessEntry& entry : Snapshot()) {
+        if (IsChildOf(entry, IdentityOf(root))) {
+            killed += KillTree(entry);
+        }
+    }
+    return killed;
 }
 
 } // namespace
@@ -189,28 +216,37 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
     return killed;
 }
 
+ProcessIdentity IdentityOf(DWORD id) {
+    return {id, StartTime(id)};
+}
+
+std::vector<DWORD> FindDescendants(const ProcessIdentity& ancestor, const std::string& exeName) {
+    std::vector<DWORD> ids;
+    for (const ProcessEntry& entry : DescendantsOf(Snapshot(), ancestor)) {
+        if (SameName(entry.exeName, exeName)) {
+            ids.push_back(entry.id);
+        }
+    }
+    return ids;
+}
+
 int KillDescendants(DWORD ancestorId) {
+    const ProcessIdentity ancestor = IdentityOf(ancestorId);
     int killed = 0;
-    for (const DWORD id : DescendantsOf(Snapshot(), ancestorId)) {
-        killed += TerminateById(id);
+    for (const ProcessEntry& entry : Snapshot()) {
+        if (IsChildOf(entry, ancestor)) {
+            killed += KillTree(entry);
+        }
     }
     return killed;
 }
 
 int KillDescendantsNamed(DWORD ancestorId, const std::string& exeName) {
-    const std::vector<ProcessEntry> entries = Snapshot();
     int killed = 0;
-    for (const DWORD id : DescendantsOf(entries, ancestorId)) {
-        const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [id](const ProcessEntry& e) { return e.id == id; });
-        if (!SameName(entry->exeName, exeName)) {
-            continue;
+    for (const ProcessEntry& entry : DescendantsOf(Snapshot(), IdentityOf(ancestorId))) {
+        if (SameName(entry.exeName, exeName)) {
+            killed += KillTree(entry);
         }
-        // Its own children first, so none is left behind without the parent that led to it.
-        for (const DWORD below : DescendantsOf(entries, id)) {
-            killed += TerminateById(below);
-        }
-        killed += TerminateById(id);
     }
     return killed;
 }

@@ -47,8 +47,21 @@ std::vector<DWORD> FindProcesses(const std::string& exeName);
 // many ended.
 int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId = std::nullopt);
 
+// A process as a walk of the tree knows it: ids are given out again (under Wine within
+// seconds), and the start time tells a process from a later one that has its id.
+struct ProcessIdentity {
+    DWORD id = 0;
+    ULONGLONG startedAt = 0; // 0 when it could not be asked (it had ended, say)
+};
+ProcessIdentity IdentityOf(DWORD id);
+
+// Ids of the processes named `exeName` that `ancestor` started, or those in turn started; an
+// ancestor that has ended still leads to them. Nothing outside that tree is looked at.
+std::vector<DWORD> FindDescendants(const ProcessIdentity& ancestor, const std::string& exeName);
+
 // Ends every process started by `ancestorId`, and by those in turn (a command prompt and its
-// console host, say). Returns how many ended.
+// console host, say): each before what it started, so that one being started as the walk
+// comes by is not missed. Returns how many ended.
 int KillDescendants(DWORD ancestorId);
 
 // Ends each process named `exeName` among those descendants, with the processes it started

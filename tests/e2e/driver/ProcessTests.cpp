@@ -73,28 +73,26 @@ TEST_F(ProbeTest, ProcessesAreFoundAndKilledByNameAndParent) {
 }
 
 TEST_F(ProbeTest, APromptGoesWithItsConsoleHostAndTheRestOfTheTreeStays) {
-    const auto newOnes = [](const std::vector<DWORD>& before, const std::string& exeName) {
-        std::vector<DWORD> found = FindProcesses(exeName);
-        std::erase_if(found, [&](DWORD id) { return std::ranges::count(before, id) > 0; });
-        return found;
-    };
+    // Only this test's own tree is looked at: other tests start prompts and hosts meanwhile.
+    const ProcessIdentity self = IdentityOf(::GetCurrentProcessId());
     // Ended once its host is up, and at once, while the prompt is still starting it.
     for (const bool hostFirst : {true, false}) {
         SCOPED_TRACE(hostFirst ? "after the host came" : "at once");
-        const std::vector<DWORD> promptsBefore = FindProcesses("cmd.exe");
-        const std::vector<DWORD> hostsBefore = FindProcesses("conhost.exe");
         // As KVB's debug button opens it: through the shell, which gives the prompt a console.
         ::ShellExecuteA(nullptr, nullptr, "CMD", nullptr, nullptr, SW_SHOWNORMAL);
+        const std::vector<DWORD> prompts = FindDescendants(self, "cmd.exe");
+        ASSERT_EQ(prompts.size(), 1u);
+        const ProcessIdentity prompt = IdentityOf(prompts.front());
         if (hostFirst) {
-            ASSERT_TRUE(WaitUntil([&] { return newOnes(hostsBefore, "conhost.exe").size() == 1; }));
+            ASSERT_TRUE(
+                WaitUntil([&] { return FindDescendants(prompt, "conhost.exe").size() == 1; }));
         }
-        ASSERT_EQ(newOnes(promptsBefore, "cmd.exe").size(), 1u);
 
-        EXPECT_EQ(KillDescendantsNamed(::GetCurrentProcessId(), "Second.exe"), 0);
-        EXPECT_GE(KillDescendantsNamed(::GetCurrentProcessId(), "CMD.EXE"), hostFirst ? 2 : 1);
-        EXPECT_TRUE(newOnes(promptsBefore, "cmd.exe").empty());
-        ::Sleep(500); // time enough for a host to come up, were one still being started
-        EXPECT_TRUE(newOnes(hostsBefore, "conhost.exe").empty()) << "the host goes with its prompt";
+        EXPECT_EQ(KillDescendantsNamed(self.id, "Second.exe"), 0);
+        EXPECT_GE(KillDescendantsNamed(self.id, "CMD.EXE"), hostFirst ? 2 : 1);
+        EXPECT_TRUE(FindDescendants(self, "cmd.exe").empty());
+        EXPECT_TRUE(FindDescendants(prompt, "conhost.exe").empty())
+            << "the host goes with its prompt";
         EXPECT_TRUE(probe.IsRunning());
     }
 }

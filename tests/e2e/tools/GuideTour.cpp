@@ -173,7 +173,7 @@ void Tour::Run() {
     Picture("guide-debug", copied.window);
     Require(Answer(copied), "cannot close the Debug confirmation");
     // The command prompt opens last; it has no place in the next picture.
-    WaitUntil([] { return !FindProcesses("cmd.exe").empty(); });
+    WaitUntil([&] { return !FindDescendants(IdentityOf(kvb_->Id()), "cmd.exe").empty(); });
     KillDescendants(kvb_->Id());
 
     Require(Click(Control("CmdAbout")), "cannot press About");
