@@ -37,6 +37,17 @@ public:
     virtual bool CanWriteFile(const std::wstring& path) = 0;
     virtual std::wstring UserAppDataFolder() = 0; // without a trailing backslash; empty if none
 
+    // Copies a file so that no half of it is ever under its name: written beside the target
+    // under "<to>.kvb-partial", compared with the source (size, then every byte), then renamed
+    // over the target; the target's missing folders are made first. On a failure the partial
+    // file is deleted and the answer holds the system's reason. Callable from any thread.
+    virtual FileCopyResult CopyFileChecked(const std::wstring& from, const std::wstring& to) = 0;
+    virtual std::optional<std::uint64_t> FileSize(const std::wstring& path) = 0;
+    // The bytes this user may still write on the drive that holds the folder.
+    virtual std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) = 0;
+    // Every file below the folder, at any depth, as paths relative to it; none when missing.
+    virtual std::vector<std::wstring> FilesUnder(const std::wstring& folder) = 0;
+
     // Text in the ANSI code page: nothing when a character of it has no place there.
     virtual std::optional<std::string> ToCodePage(const std::wstring& text) = 0;
     virtual std::wstring FromCodePage(const std::string& text) = 0;
@@ -62,6 +73,9 @@ public:
     // Modal message box with one OK button; the text may name a path outside the code page.
     virtual void ShowMessage(WindowRef owner, const std::string& title,
                              const std::wstring& text) = 0;
+
+    // Modal message box with Yes and No buttons: true for Yes.
+    virtual bool AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) = 0;
 
     // Screen copy of a rectangle into 24-bit pixels.
     virtual bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) = 0;

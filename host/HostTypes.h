@@ -24,6 +24,12 @@ struct ShortPathAnswer {
     std::wstring text;
 };
 
+// A checked file copy: done, or the system's reason why not.
+struct FileCopyResult {
+    bool copied = false;
+    std::string error;
+};
+
 // 24-bit pixels, bottom-up rows of blue, green, red, each row padded to 4 bytes.
 struct Pixels24 {
     int width = 0;

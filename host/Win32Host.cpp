@@ -1,6 +1,7 @@
 #include "host/Win32Host.h"
 
 #include "host/Handles.h"
+#include "host/SystemError.h"
 
 #include <shlobj.h>
 #include <shellapi.h>
@@ -88,22 +89,6 @@ private:
         return t;
     }
 };
-
-// The system's text for an error code, without the trailing line break.
-std::string SystemMessage(DWORD error) {
-    char buffer[512] = {};
-    DWORD length =
-        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                         0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
-    while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n' ||
-                          buffer[length - 1] == ' ' || buffer[length - 1] == '.')) {
-        --length;
-    }
-    if (length == 0) {
-        return "error " + std::to_string(error);
-    }
-    return std::string(buffer, length);
-}
 
 // Releases the item list the folder picker returns.
 struct ItemIdList {
@@ -407,6 +392,11 @@ std::optional<std::string> Win32Host::ClipboardText() {
 
 void Win32Host::ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) {
     ::MessageBoxW(AsHwnd(owner), text.c_str(), Widen(title).c_str(), MB_OK);
+}
+
+bool Win32Host::AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) {
+    return ::MessageBoxW(AsHwnd(owner), text.c_str(), Widen(title).c_str(),
+                         MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool Win32Host::CaptureScreen(int left, int top, int width, int height, Pixels24& into) {

@@ -22,6 +22,11 @@ public:
     bool CanWriteFile(const std::wstring& path) override;
     std::wstring UserAppDataFolder() override;
 
+    FileCopyResult CopyFileChecked(const std::wstring& from, const std::wstring& to) override;
+    std::optional<std::uint64_t> FileSize(const std::wstring& path) override;
+    std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
+    std::vector<std::wstring> FilesUnder(const std::wstring& folder) override;
+
     std::optional<std::string> ToCodePage(const std::wstring& text) override;
     std::wstring FromCodePage(const std::string& text) override;
 
@@ -40,10 +45,16 @@ public:
     std::optional<std::string> ClipboardText() override;
 
     void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;
+    bool AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) override;
 
     bool CaptureScreen(int left, int top, int width, int height, Pixels24& into) override;
 
     void Sleep(unsigned milliseconds) override;
+
+protected:
+    // Writes one piece of a checked copy to the open file: 0, or the system's error code.
+    // A test host fails it to stand for a full disk.
+    virtual unsigned long WriteCopyPiece(void* file, const void* bytes, unsigned long size);
 };
 
 } // namespace kvb

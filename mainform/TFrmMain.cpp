@@ -335,6 +335,10 @@ void TFrmMain::ShowMessage(const std::wstring& text) {
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
 }
 
+bool TFrmMain::AskYesNo(const std::wstring& text) {
+    return host_.AskYesNo(Handle(), gui::Application::Instance().Title(), text);
+}
+
 // Runs when About is pressed.
 void TFrmMain::CmdAboutClick() {
     if (aboutBox_) {

@@ -103,6 +103,7 @@ private:
     void FocusStart() override { CmdStart.SetFocus(); }
     void ProcessMessages() override;
     void ShowMessage(const std::wstring& text) override;
+    bool AskYesNo(const std::wstring& text) override;
 
     void Store(const std::string& key, const std::string& value);
     void ChooseMethod(ToolMethod method, const char* stored);

@@ -2,6 +2,7 @@
 
 #include "toolkit/ActionState.h"
 #include "toolkit/GatherJob.h"
+#include "toolkit/ImportGuard.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ProcessLookup.h"
 #include "toolkit/ToolCommand.h"
@@ -44,6 +45,10 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         return;
     }
     const ToolCommand& command = *composed.command;
+    const bool import = operation.option == ToolOption::Import;
+    if (import && !KeepBeforeImport(host, view, job)) {
+        return;
+    }
     LaunchResult launch = host.Launch(view.Owner(), command.program, command.arguments);
     if (!launch.started) {
         Say(host, view, messages::CannotStart(command.program, launch.error));
@@ -55,8 +60,13 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     view.FocusStart();
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
-        Say(host, view,
-            messages::Failed(operation.option == ToolOption::Extract, command.exeName, *exitCode));
+        const std::wstring failure =
+            host.FromCodePage(messages::Failed(!import, command.exeName, *exitCode));
+        if (import) {
+            ReportFailedImport(host, view, job, failure);
+        } else {
+            view.ShowMessage(failure);
+        }
     } else {
         Say(host, view, operation.success);
     }

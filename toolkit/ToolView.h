@@ -28,6 +28,8 @@ public:
 
     virtual void ProcessMessages() = 0;
     virtual void ShowMessage(const std::wstring& text) = 0;
+    // A question with Yes and No: true for Yes.
+    virtual bool AskYesNo(const std::wstring& text) = 0;
 };
 
 } // namespace kvb

@@ -20,6 +20,10 @@ public:
     std::wstring ExecutablePath() override { return {}; }
     bool CanWriteFile(const std::wstring&) override { return false; }
     std::wstring UserAppDataFolder() override { return {}; }
+    FileCopyResult CopyFileChecked(const std::wstring&, const std::wstring&) override { return {}; }
+    std::optional<std::uint64_t> FileSize(const std::wstring&) override { return std::nullopt; }
+    std::optional<std::uint64_t> FreeSpace(const std::wstring&) override { return std::nullopt; }
+    std::vector<std::wstring> FilesUnder(const std::wstring&) override { return {}; }
     std::optional<std::string> ToCodePage(const std::wstring& text) override {
         std::string narrow;
         for (const wchar_t c : text) {
@@ -54,6 +58,7 @@ public:
     bool SetClipboardText(WindowRef, const std::string&) override { return false; }
     std::optional<std::string> ClipboardText() override { return std::nullopt; }
     void ShowMessage(WindowRef, const std::string&, const std::wstring&) override {}
+    bool AskYesNo(WindowRef, const std::string&, const std::wstring&) override { return false; }
     bool CaptureScreen(int, int, int, int, Pixels24&) override { return false; }
     void Sleep(unsigned) override {}
 };

@@ -2,6 +2,8 @@
 
 #include "tests/support/TextConversion.h"
 
+#include <windows.h>
+
 namespace kvb::test {
 
 void RecordingHost::RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
@@ -23,6 +25,32 @@ std::optional<std::wstring> RecordingHost::BrowseForFolder(WindowRef owner,
 
 void RecordingHost::ShowMessage(WindowRef, const std::string& title, const std::wstring& text) {
     messages.push_back(title + "|" + Utf8(text));
+}
+
+bool RecordingHost::AskYesNo(WindowRef, const std::string& title, const std::wstring& text) {
+    messages.push_back(title + "|" + Utf8(text));
+    if (yesNoAnswers.empty()) {
+        return false;
+    }
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+}
+
+std::optional<std::uint64_t> RecordingHost::FreeSpace(const std::wstring& folder) {
+    return freeSpace ? freeSpace : Win32Host::FreeSpace(folder);
+}
+
+unsigned long RecordingHost::WriteCopyPiece(void* file, const void* bytes, unsigned long size) {
+    ::Sleep(copyPieceDelayMs);
+    if (diskFullAfterBytes && copiedBytes_ + size > *diskFullAfterBytes) {
+        const auto room = static_cast<unsigned long>(*diskFullAfterBytes - copiedBytes_);
+        Win32Host::WriteCopyPiece(file, bytes, room);
+        copiedBytes_ += room;
+        return ERROR_DISK_FULL;
+    }
+    copiedBytes_ += size;
+    return Win32Host::WriteCopyPiece(file, bytes, size);
 }
 
 std::wstring RecordingHost::ExecutablePath() {

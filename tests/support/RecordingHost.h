@@ -31,16 +31,33 @@ public:
     std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                 const std::wstring& initialFolder) override;
     void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;
+    bool AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) override;
     std::wstring ExecutablePath() override;
+    std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
 
     // The program seems to run from here, so config.ini lands beside it.
     std::optional<std::wstring> executablePath;
     // Answers for the next pickers, in order; nothing left means cancel.
     std::deque<std::optional<std::wstring>> pickerAnswers;
+    // Answers for the next Yes/No questions, in order; nothing left means No.
+    std::deque<bool> yesNoAnswers;
+    // The drive seems to have this much room left.
+    std::optional<std::uint64_t> freeSpace;
+    // Checked copies meet a full disk once this many bytes of them are written, all copies
+    // counted together.
+    std::optional<std::uint64_t> diskFullAfterBytes;
+    // Each piece of a checked copy takes this much longer, as on a slow drive.
+    unsigned copyPieceDelayMs = 0;
 
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;
-    std::vector<std::string> messages; // "title|text", the text in UTF-8
+    std::vector<std::string> messages; // "title|text", the text in UTF-8; questions too
+
+protected:
+    unsigned long WriteCopyPiece(void* file, const void* bytes, unsigned long size) override;
+
+private:
+    std::uint64_t copiedBytes_ = 0;
 };
 
 } // namespace kvb::test

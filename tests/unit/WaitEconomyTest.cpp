@@ -123,6 +123,7 @@ public:
     void FocusStart() override {}
     void ProcessMessages() override { ++pumps; }
     void ShowMessage(const std::wstring&) override {}
+    bool AskYesNo(const std::wstring&) override { return false; }
 
     std::string state = "Extract";
     bool startEnabled = true;

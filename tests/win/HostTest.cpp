@@ -195,6 +195,42 @@ std::optional<std::wstring> ClipboardUnicodeText() {
     return text;
 }
 
+TEST(FilesOnWindows, ACheckedCopyGivesTheExactBytesOrLeavesTheTargetAsItWas) {
+    Win32Host host;
+    TempFolder temp;
+    // More than one piece of the copy, with every byte value in it.
+    std::string bytes;
+    for (int i = 0; i < (3 << 20) / 256 + 1; ++i) {
+        for (int b = 0; b < 256; ++b) {
+            bytes += static_cast<char>(b);
+        }
+    }
+    temp.WriteFile("bank", bytes);
+    const std::wstring source = Wide(temp / "bank");
+    const std::wstring kept = Wide(temp / "originals\\audio\\SFX\\bank");
+
+    const FileCopyResult made = host.CopyFileChecked(source, kept);
+    EXPECT_TRUE(made.copied) << made.error;
+    EXPECT_EQ(ReadWholeFile(Utf8(kept)), bytes) << "into folders it made";
+    EXPECT_FALSE(host.FileExists(kept + L".kvb-partial"));
+    EXPECT_EQ(host.FileSize(kept), bytes.size());
+
+    temp.WriteFile("other", "other bytes");
+    EXPECT_TRUE(host.CopyFileChecked(Wide(temp / "other"), kept).copied);
+    EXPECT_EQ(ReadWholeFile(Utf8(kept)), "other bytes") << "over the file that was there";
+
+    const FileCopyResult missing = host.CopyFileChecked(Wide(temp / "gone"), kept);
+    EXPECT_FALSE(missing.copied);
+    EXPECT_FALSE(missing.error.empty());
+    EXPECT_EQ(ReadWholeFile(Utf8(kept)), "other bytes");
+    EXPECT_FALSE(host.FileExists(kept + L".kvb-partial"));
+
+    EXPECT_EQ(host.FilesUnder(Wide(temp / "originals")),
+              std::vector<std::wstring>{L"audio\\SFX\\bank"});
+    EXPECT_TRUE(host.FilesUnder(Wide(temp / "none")).empty());
+    EXPECT_GT(host.FreeSpace(Wide(temp.Path())).value_or(0), 0u);
+}
+
 TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
     Win32Host host;
     const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";

@@ -1,0 +1,320 @@
+// Imports against the stand-in toolkit with a game folder that holds files: the game's
+// originals are kept before the toolkit starts, and put back after a failing import.
+#include "tests/fixtures/FixtureLog.h"
+#include "tests/forms/MainFormFixture.h"
+#include "paths/PathHelpers.h"
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <utility>
+
+namespace kvb::test {
+namespace {
+
+using fixtures::FixtureConfig;
+using fixtures::ReadFixtureLog;
+using fixtures::WriteFixtureConfig;
+
+constexpr char Title[] = "KVB (Gui For DUNQ)|";
+constexpr char Rewritten[] = "bytes the import wrote";
+
+// The bytes of the game's own files, each unlike the others.
+const std::pair<const char*, std::string> GameFiles[] = {
+    {"audio\\SFX\\FEET", std::string("feet bank\0\x01\xFF", 12)},
+    {"audio\\SFX\\GENRL", "general bank"},
+    {"audio\\CONFIG\\BankLkup.dat", "sfx lookup table"},
+    {"audio\\streams\\RE", "stream bank"},
+    {"audio\\CONFIG\\TrakLkup.dat", "stream lookup table"},
+};
+
+class Originals : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        for (const char* tool : {"dunq_sfx.exe", "dunq_stream.exe"}) {
+            ::CopyFileA((std::string(KVB_FIXTURES_DIR) + "\\" + tool).c_str(),
+                        (install / tool).c_str(), FALSE);
+        }
+        game.MakeFolder("audio\\SFX");
+        game.MakeFolder("audio\\streams");
+        game.MakeFolder("audio\\CONFIG");
+        for (const auto& [file, bytes] : GameFiles) {
+            game.WriteFile(file, bytes);
+        }
+        for (const char* bank : {"SFX\\FEET", "SFX\\GENRL", "streams\\RE"}) {
+            work.MakeFolder(bank);
+        }
+    }
+
+    // The stand-in's next imports rewrite the game's files and end with this code.
+    void ImportsEndWith(unsigned long exitCode) {
+        FixtureConfig config;
+        config.exitCode = exitCode;
+        config.importRewrite = Rewritten;
+        for (const char* tool : {"dunq_sfx.exe", "dunq_stream.exe"}) {
+            WriteFixtureConfig(install / tool, config);
+        }
+    }
+    std::size_t Runs(const std::string& tool) {
+        return ReadFixtureLog(fixtures::DefaultLogPathFor(install / tool)).size();
+    }
+
+    TFrmMain& Choose(bool import, bool sfx, int bank) {
+        TFrmMain& form = Start();
+        form.TxtDossZRK.SetText(game.Path());
+        Click(import ? form.OptIMPORT : form.OptEXTRACT);
+        form.TxtDoss.SetText(work.Path());
+        Click(sfx ? form.OptSFX : form.OptSTREAM);
+        ClickListItem(form.LstFiles, bank);
+        return form;
+    }
+    // One import of the bank, its question answered as given, in one window for all of a
+    // test's imports, as a user makes them.
+    void Import(bool sfx, int bank, std::deque<bool> answers = {}) {
+        TestHost().yesNoAnswers = std::move(answers);
+        if (!form_) {
+            form_ = &Choose(true, sfx, bank);
+        } else {
+            Click(sfx ? form_->OptSFX : form_->OptSTREAM);
+            ClickListItem(form_->LstFiles, bank);
+        }
+        Click(form_->CmdStart);
+    }
+
+    std::string Game(const std::string& file) const { return ReadWholeFile(game / file); }
+    std::string Kept(const std::string& file) const {
+        return ReadWholeFile(work / ("originals\\" + file));
+    }
+    bool IsKept(const std::string& file) const {
+        return TestHost().FileExists(Wide(work / ("originals\\" + file)));
+    }
+    std::string OriginalsPath() const { return work / "originals"; }
+    // The game's bank FEET as the toolkit is handed it: below the game folder field's text.
+    static std::string BankAsHanded(TFrmMain& form) {
+        return form.TxtDossZRK.Text() + "\\audio\\SFX\\FEET";
+    }
+
+    std::string GameField() const { return form_->TxtDossZRK.Text(); }
+
+private:
+    TFrmMain* form_ = nullptr;
+
+public:
+    TempFolder game{"kvb-game"};
+    TempFolder work{"kvb-work"};
+};
+
+std::string GameBytes(const std::string& file) {
+    for (const auto& [name, bytes] : GameFiles) {
+        if (file == name) {
+            return bytes;
+        }
+    }
+    return {};
+}
+
+TEST_F(Originals, TheFirstImportKeepsTheGameFilesAndNoLaterOneOverwritesThem) {
+    ImportsEndWith(0);
+    Import(true, 0); // FEET
+    EXPECT_EQ(Runs("dunq_sfx.exe"), 1u);
+    EXPECT_EQ(Game("audio\\SFX\\FEET"), Rewritten) << "the import did run";
+    EXPECT_EQ(Kept("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
+    EXPECT_EQ(Kept("audio\\CONFIG\\BankLkup.dat"), GameBytes("audio\\CONFIG\\BankLkup.dat"));
+    EXPECT_FALSE(IsKept("audio\\SFX\\GENRL"));
+
+    Import(true, 1);   // GENRL, with the lookup table already rewritten by the first
+    Import(false, 13); // RE
+    for (const char* file : {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat",
+                             "audio\\streams\\RE", "audio\\CONFIG\\TrakLkup.dat"}) {
+        EXPECT_EQ(Kept(file), GameBytes(file)) << file;
+        EXPECT_FALSE(TestHost().FileExists(
+            Wide(work / ("originals\\" + std::string(file)) + ".kvb-partial")))
+            << file;
+    }
+    EXPECT_EQ(
+        TestHost().messages,
+        std::vector<std::string>(3, Title + std::string("File has been sucessfully imported")));
+}
+
+class FailingImport : public Originals, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
+    const bool yes = GetParam();
+    ImportsEndWith(0);
+    Import(true, 0); // FEET succeeds
+    ImportsEndWith(3);
+    Import(true, 1, {yes}); // GENRL fails
+
+    ASSERT_EQ(TestHost().messages.size(), yes ? 3u : 2u);
+    EXPECT_EQ(TestHost().messages[1],
+              Title +
+                  std::string("File has not been imported: dunq_sfx.exe ended with exit code "
+                              "3\n\nPut back the game's original files kept in ") +
+                  OriginalsPath() + "?");
+    for (const char* file :
+         {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat"}) {
+        EXPECT_EQ(Game(file), yes ? GameBytes(file) : Rewritten) << file;
+        EXPECT_EQ(Kept(file), GameBytes(file)) << file << " stays kept";
+    }
+    EXPECT_EQ(Game("audio\\streams\\RE"), GameBytes("audio\\streams\\RE")) << "never imported";
+    if (yes) {
+        EXPECT_EQ(TestHost().messages[2],
+                  Title + std::string("These game files were put back from ") + OriginalsPath() +
+                      " into " + GameField() +
+                      ":\naudio\\CONFIG\\BankLkup.dat\naudio\\SFX\\FEET\naudio\\SFX\\GENRL");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, FailingImport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+
+// What keeps a file from being kept, set up before the press; the message names the file.
+struct RefusedKeepCase {
+    const char* name;
+    std::function<void(Originals&)> arrange;
+    std::function<std::string(const std::string& bank, const std::string& originals)> message;
+    friend void PrintTo(const RefusedKeepCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::string CannotKeep(const std::string& bank, const std::string& originals,
+                       const std::string& reason) {
+    return "The game's file " + bank + " could not be kept in " + originals + ": " + reason +
+           ". Nothing was imported, so the game is unchanged.";
+}
+
+// The system's own words, as the message quotes them.
+std::string ReasonOf(DWORD error) {
+    char text[512] = {};
+    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, text, sizeof text, nullptr);
+    while (length > 0 && std::string("\r\n .").find(text[length - 1]) != std::string::npos) {
+        --length;
+    }
+    return std::string(text, length);
+}
+
+const RefusedKeepCase RefusedKeepCases[] = {
+    {"DiskFullHalfway", [](Originals&) { TestHost().diskFullAfterBytes = 5; },
+     [](auto bank, auto originals) {
+         return CannotKeep(bank, originals, ReasonOf(ERROR_DISK_FULL));
+     }},
+    {"OriginalsCannotBeMade",
+     [](Originals& t) { t.work.WriteFile("originals", "a file in the way"); },
+     [](auto bank, auto originals) {
+         return CannotKeep(bank, originals, ReasonOf(ERROR_ALREADY_EXISTS));
+     }},
+    {"NoRoomOnTheDrive", [](Originals&) { TestHost().freeSpace = 4; },
+     [](auto, auto originals) {
+         return "The work folder " + originals.substr(0, originals.size() - 10) +
+                " has no room to keep the game's original files: 1 MB are needed and 0 MB are "
+                "free. Nothing was imported, so the game is unchanged.";
+     }},
+};
+
+class RefusedKeep : public Originals, public ::testing::WithParamInterface<RefusedKeepCase> {};
+
+TEST_P(RefusedKeep, StartsNothingAndLeavesNoFileUnderTheRealName) {
+    const RefusedKeepCase& c = GetParam();
+    ImportsEndWith(0);
+    c.arrange(*this);
+    TFrmMain& form = Choose(true, true, 0);
+    Click(form.CmdStart);
+
+    EXPECT_EQ(TestHost().messages,
+              std::vector<std::string>{Title + c.message(BankAsHanded(form), OriginalsPath())});
+    EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
+    EXPECT_EQ(Game("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
+    for (const std::string file : {"audio\\SFX\\FEET", "audio\\SFX\\FEET.kvb-partial"}) {
+        EXPECT_FALSE(IsKept(file)) << file;
+    }
+    EXPECT_EQ(form.ActionState(), "Import");
+    EXPECT_TRUE(form.CmdStart.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedKeep, ::testing::ValuesIn(RefusedKeepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Originals, ABankTheRunningGameHoldsIsNotKeptAndNothingStarts) {
+    ImportsEndWith(0);
+    const HANDLE held =
+        ::CreateFileA((game / "audio\\SFX\\FEET").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    TFrmMain& form = Choose(true, true, 0);
+    Click(form.CmdStart);
+    ::CloseHandle(held);
+    EXPECT_EQ(TestHost().messages,
+              std::vector<std::string>{Title + CannotKeep(BankAsHanded(form), OriginalsPath(),
+                                                          ReasonOf(ERROR_SHARING_VIOLATION))});
+    EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
+    EXPECT_FALSE(IsKept("audio\\SFX\\FEET"));
+}
+
+// Runs an action once from this thread's message handling, after the delay.
+class OnTimer {
+public:
+    OnTimer(unsigned delayMilliseconds, std::function<void()> action)
+        : timer_(::SetTimer(nullptr, 0, delayMilliseconds, &OnTimer::Fire)) {
+        pending = std::move(action);
+    }
+    ~OnTimer() {
+        ::KillTimer(nullptr, timer_);
+        pending = nullptr;
+    }
+    OnTimer(const OnTimer&) = delete;
+    OnTimer& operator=(const OnTimer&) = delete;
+
+private:
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR timer, DWORD) {
+        ::KillTimer(nullptr, timer);
+        if (auto action = std::exchange(pending, nullptr)) {
+            action();
+        }
+    }
+    static inline std::function<void()> pending;
+    UINT_PTR timer_;
+};
+
+TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
+    ImportsEndWith(0);
+    game.WriteFile("audio\\SFX\\FEET", std::string(16 << 20, 'b')); // 16 pieces
+    TestHost().copyPieceDelayMs = 100;
+    TFrmMain& form = Choose(true, true, 0);
+    std::string seenState;
+    bool seenEnabled = true;
+    std::size_t runsMeanwhile = 99;
+    bool answered = false;
+    OnTimer during(400, [&] {
+        seenState = form.ActionState();
+        seenEnabled = form.CmdStart.Enabled();
+        runsMeanwhile = Runs("dunq_sfx.exe");
+        Click(form.CmdQuit);
+        ::SendMessageA(static_cast<HWND>(form.Handle()), WM_SYSCOMMAND, SC_CLOSE, 0);
+        DWORD_PTR result = 0;
+        answered = ::SendMessageTimeoutA(static_cast<HWND>(form.Handle()), WM_NULL, 0, 0,
+                                         SMTO_NORMAL, 100, &result) != 0;
+    });
+    Click(form.CmdStart);
+    EXPECT_EQ(seenState, "Importing");
+    EXPECT_FALSE(seenEnabled);
+    EXPECT_EQ(runsMeanwhile, 0u) << "the toolkit waits for the copy";
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(gui::Application::Instance().Terminated());
+    EXPECT_EQ(Runs("dunq_sfx.exe"), 1u);
+    EXPECT_EQ(Kept("audio\\SFX\\FEET"), std::string(16 << 20, 'b'));
+    EXPECT_EQ(form.ActionState(), "Import");
+    EXPECT_EQ(TestHost().messages,
+              std::vector<std::string>{Title + std::string("File has been sucessfully imported")});
+}
+
+TEST_F(Originals, AnExtractKeepsNothing) {
+    TFrmMain& form = Choose(false, true, 1);
+    Click(form.CmdStart);
+    EXPECT_EQ(Runs("dunq_sfx.exe"), 1u);
+    EXPECT_FALSE(TestHost().FolderExists(Wide(OriginalsPath())));
+}
+
+} // namespace
+} // namespace kvb::test
