@@ -5,6 +5,7 @@
 #include "assets/ResourceIds.h"
 #include "gui/Picture.h"
 #include "gui/Screen.h"
+#include "host/CodePage.h"
 #include "paths/PathHelpers.h"
 
 namespace kvb {
@@ -43,7 +44,8 @@ TFrmAbout::TFrmAbout(Host& host)
 }
 
 void TFrmAbout::OpenAddress(const char* address) {
-    host_.RunShell(Handle(), "OPEN", host_.FromCodePage(address), "", ShowCommand::Normal);
+    host_.RunShell(Handle(), "OPEN", code_page::ToWide(address, code_page::Ansi()), "",
+                   ShowCommand::Normal);
 }
 
 // Runs when the left picture or the home page address is clicked.
@@ -55,7 +57,8 @@ void TFrmAbout::Image1Click() {
 // current folder is.
 void TFrmAbout::Label2Click() {
     host_.RunShell(nullptr, "OPEN",
-                   DirectoryOf(host_.ExecutablePath()) + host_.FromCodePage(links::ManualFileName),
+                   DirectoryOf(host_.ExecutablePath()) +
+                       code_page::ToWide(links::ManualFileName, code_page::Ansi()),
                    "", ShowCommand::Show);
 }
 

@@ -1,5 +1,7 @@
 #include "gui/Application.h"
 
+#include "host/CodePage.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -82,7 +84,7 @@ void Application::Terminate() {
 }
 
 void Application::ShowException(const std::string& message) {
-    Services().ShowMessage(Handle(), title_, Services().FromCodePage(message));
+    Services().ShowMessage(Handle(), title_, code_page::ToWide(message, code_page::Ansi()));
 }
 
 void Application::DestroyForms() {

@@ -1,6 +1,6 @@
 #include "gui/BalloonTip.h"
 
-#include "gui/CodePage.h"
+#include "host/CodePage.h"
 #include "gui/Dpi.h"
 
 #include <windows.h>
@@ -101,10 +101,10 @@ void BalloonTip::Show(Control& anchor, const std::string& title, const std::stri
     const int dpi = owner_.CurrentDpi();
     ::SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(MaxTextWidth, dpi));
     title_ = title;
-    const std::wstring wideTitle = WideFromAnsi(title);
+    const std::wstring wideTitle = code_page::ToWide(title, code_page::Ansi());
     ::SendMessageW(tooltip, TTM_SETTITLEW, IconId(icon),
                    reinterpret_cast<LPARAM>(wideTitle.c_str()));
-    std::wstring wideText = WideFromAnsi(text);
+    std::wstring wideText = code_page::ToWide(text, code_page::Ansi());
     TTTOOLINFOW tool = BalloonWindow::Tool(*this);
     tool.lpszText = wideText.data();
     ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -130,12 +130,12 @@ bool BalloonTip::Shown() const {
     return ::IsWindowVisible(H(tooltip_)) != FALSE;
 }
 
-std::string BalloonTip::Text() const {
+std::wstring BalloonTip::Text() const {
     wchar_t text[TextCapacity] = {};
     TTTOOLINFOW tool = BalloonWindow::Tool(*this);
     tool.lpszText = text;
     ::SendMessageW(H(tooltip_), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return AnsiFromWide(text);
+    return text;
 }
 
 } // namespace kvb::gui

@@ -32,7 +32,7 @@ public:
     // has no TTM_GETTITLE).
     const std::string& Title() const { return title_; }
     // The text, read back from the tooltip window.
-    std::string Text() const;
+    std::wstring Text() const;
     WindowRef Handle() const { return tooltip_; }
 
 private:

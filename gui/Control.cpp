@@ -1,12 +1,12 @@
 #include "gui/Control.h"
 
 #include "gui/Application.h"
-#include "gui/CodePage.h"
 #include "gui/Dpi.h"
 #include "gui/DroppedFiles.h"
 #include "gui/Form.h"
 #include "gui/Gdi.h"
 #include "gui/Screen.h"
+#include "host/CodePage.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -25,22 +25,9 @@ HWND H(WindowRef ref) {
     return static_cast<HWND>(ref);
 }
 
-// The code page's byte for a character, or its replacement when it has no single byte for it.
-char AnsiKey(wchar_t character) {
-    char bytes[2] = {};
-    BOOL replaced = FALSE;
-    const int length = ::WideCharToMultiByte(
-        CP_ACP, 0, &character, 1, bytes, static_cast<int>(std::size(bytes)), nullptr, &replaced);
-    if (length == 1 && !replaced) {
-        return bytes[0];
-    }
-    CPINFO info = {};
-    return ::GetCPInfo(CP_ACP, &info) ? static_cast<char>(info.DefaultChar[0]) : '?';
-}
-
-wchar_t WideKey(char key) {
-    wchar_t character = 0;
-    return ::MultiByteToWideChar(CP_ACP, 0, &key, 1, &character, 1) == 1 ? character : L'?';
+// Texts of our own (class names, captions) as the wide API takes them.
+std::wstring Widen(const std::string& text) {
+    return code_page::ToWide(text, code_page::Ansi());
 }
 
 int NextControlId() {
@@ -130,8 +117,8 @@ void Control::CreateChild(const Style& style, const std::string& text) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     const DWORD windowStyle = style.style | WS_CHILD;
     HWND window = style.unicode
-                      ? ::CreateWindowExW(style.exStyle, WideFromAnsi(style.className).c_str(),
-                                          WideFromAnsi(text).c_str(), windowStyle, left, top, width,
+                      ? ::CreateWindowExW(style.exStyle, Widen(style.className).c_str(),
+                                          Widen(text).c_str(), windowStyle, left, top, width,
                                           height, parent, id, instance, nullptr)
                       : ::CreateWindowExA(style.exStyle, style.className, text.c_str(), windowStyle,
                                           left, top, width, height, parent, id, instance, nullptr);
@@ -164,7 +151,7 @@ std::string Control::Text() const {
 void Control::SetText(const std::string& text) {
     // Compared whole: a field holding a letter the code page lacks differs from its ANSI
     // reading, which would otherwise look equal.
-    if (WideText() != WideFromAnsi(text)) {
+    if (WideText() != Widen(text)) {
         ::SetWindowTextA(H(handle_), text.c_str());
     }
 }
@@ -363,19 +350,15 @@ bool Control::HandleKeyPress(const KeyPressEvent& event, unsigned message, std::
     if (message != WM_CHAR || !event) {
         return false;
     }
-    // A Unicode window (a subclassed one too) gets the character as UTF-16.
-    const bool wide = ::IsWindowUnicode(H(handle_)) != FALSE;
-    const char pressed = wide ? AnsiKey(static_cast<wchar_t>(wParam)) : static_cast<char>(wParam);
-    char key = pressed;
+    // Controls with a key-press event are Unicode windows: the character arrives as UTF-16,
+    // whole, whatever the code page (65001 too) would make of it.
+    const auto pressed = static_cast<wchar_t>(wParam);
+    wchar_t key = pressed;
     Raise(event, key);
     if (key == 0) {
         result = 0;
-    } else if (key == pressed) {
-        result = DefaultMessage(message, wParam, lParam);
     } else {
-        const std::uintptr_t changed =
-            wide ? static_cast<std::uintptr_t>(WideKey(key)) : static_cast<unsigned char>(key);
-        result = DefaultMessage(message, changed, lParam);
+        result = DefaultMessage(message, key == pressed ? wParam : key, lParam);
     }
     return true;
 }

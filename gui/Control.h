@@ -92,9 +92,8 @@ protected:
     void* BackgroundBrush() const;
 
     std::intptr_t DefaultMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-    // WM_CHAR through a key-press event, which may swallow the key by setting it to 0. The
-    // event sees the key as a byte of the code page (its replacement for a letter the code page
-    // lacks); a key the event leaves alone goes on whole.
+    // WM_CHAR of a Unicode window through a key-press event, which sees the character whole
+    // and may swallow it by setting it to 0 or change it.
     bool HandleKeyPress(const KeyPressEvent& event, unsigned message, std::uintptr_t wParam,
                         std::intptr_t lParam, std::intptr_t& result);
 

@@ -17,9 +17,12 @@ HWND H(WindowRef ref) {
 
 ListBox::ListBox(Control& parent, std::string name, Rect bounds, int tabOrder, int itemHeight)
     : Control(&parent, std::move(name), bounds, tabOrder), itemHeight_(itemHeight) {
-    CreateChild(
-        {"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE},
-        "");
+    // A Unicode window, so that its key presses arrive whole under every code page.
+    CreateChild({.className = "LISTBOX",
+                 .style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                 .exStyle = WS_EX_CLIENTEDGE,
+                 .unicode = true},
+                "");
     ApplyDpi();
 }
 

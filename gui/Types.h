@@ -41,7 +41,7 @@ struct FontSpec {
 };
 
 using Event = std::function<void()>;
-using KeyPressEvent = std::function<void(char& key)>;
+using KeyPressEvent = std::function<void(wchar_t& key)>;
 using CloseQueryEvent = std::function<void(bool& canClose)>;
 using DropFilesEvent = std::function<void(const std::vector<std::wstring>& paths)>;
 

@@ -96,7 +96,7 @@ FileCopyResult Compare(HANDLE source, HANDLE copy, std::vector<char>& a, std::ve
         return Failure(::GetLastError());
     }
     if (*sourceSize != *copySize) {
-        return {false, "the copy's size differs from the file's"};
+        return {false, L"the copy's size differs from the file's"};
     }
     if (!Rewind(source) || !Rewind(copy)) {
         return Failure(::GetLastError());
@@ -111,7 +111,7 @@ FileCopyResult Compare(HANDLE source, HANDLE copy, std::vector<char>& a, std::ve
             return Failure(error);
         }
         if (gotA != gotB || std::memcmp(a.data(), b.data(), gotA) != 0) {
-            return {false, "the copy read back differs from the file"};
+            return {false, L"the copy read back differs from the file"};
         }
         if (gotA == 0) {
             return {true, {}};

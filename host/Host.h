@@ -19,6 +19,7 @@ public:
                           const std::string& parameters, ShowCommand show) = 0;
 
     // Starts a program through the shell with the verb "open" and keeps hold of the process.
+    // Program and arguments are bytes of the ANSI code page, as the toolkit reads them.
     virtual LaunchResult Launch(WindowRef owner, const std::string& program,
                                 const std::string& arguments) = 0;
     // Sleeps until the process ends, input arrives for this thread, or the time runs out;
@@ -27,7 +28,7 @@ public:
                                               unsigned timeoutMilliseconds) = 0;
 
     // Paths and folders. Paths cross this interface wide, as the user and the file system
-    // name them; ANSI texts become wide through FromCodePage without loss.
+    // name them.
     virtual ShortPathAnswer QueryShortPath(const std::wstring& path) = 0;
     virtual bool FolderExists(const std::wstring& path) = 0;
     virtual bool FileExists(const std::wstring& path) = 0;
@@ -48,10 +49,6 @@ public:
     // Every file below the folder, at any depth, as paths relative to it; none when missing.
     virtual std::vector<std::wstring> FilesUnder(const std::wstring& folder) = 0;
 
-    // Text in the ANSI code page: nothing when a character of it has no place there.
-    virtual std::optional<std::string> ToCodePage(const std::wstring& text) = 0;
-    virtual std::wstring FromCodePage(const std::string& text) = 0;
-
     // Modal folder picker: the chosen path, or nothing after cancel.
     virtual std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                         const std::wstring& initialFolder) = 0;
@@ -59,15 +56,16 @@ public:
     // Running processes; empty when the snapshot cannot be had.
     virtual std::vector<ProcessEntry> Processes() = 0;
 
-    // Private-profile (INI) files: the file named wide, its contents ANSI text.
-    virtual std::string ReadProfileValue(const std::wstring& file, const std::string& section,
-                                         const std::string& key, const std::string& fallback) = 0;
+    // Private-profile (INI) files through the wide API; the system keeps an ANSI file's
+    // contents in the code page, so a value written must fit there.
+    virtual std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
+                                          const std::string& key, const std::wstring& fallback) = 0;
     virtual bool WriteProfileValue(const std::wstring& file, const std::string& section,
-                                   const std::string& key, const std::string& value) = 0;
+                                   const std::string& key, const std::wstring& value) = 0;
     virtual bool FlushProfile(const std::wstring& file) = 0;
 
-    // Clipboard: ANSI text, offered as Unicode text too.
-    virtual bool SetClipboardText(WindowRef owner, const std::string& text) = 0;
+    // Clipboard: Unicode text, offered as ANSI text too where it fits the code page.
+    virtual bool SetClipboardText(WindowRef owner, const std::wstring& text) = 0;
     virtual std::optional<std::string> ClipboardText() = 0;
 
     // Modal message box with one OK button; the text may name a path outside the code page.

@@ -15,7 +15,7 @@ enum class WaitOutcome { ProcessEnded, Input, TimedOut };
 
 struct ProcessEntry {
     std::uint32_t id = 0;
-    std::string exeFile; // as the snapshot reports it: a file name or a full path
+    std::wstring exeFile; // as the snapshot reports it: a file name or a full path
 };
 
 // What GetShortPathNameW answered: the returned length and the buffer's text.
@@ -27,7 +27,7 @@ struct ShortPathAnswer {
 // A checked file copy: done, or the system's reason why not.
 struct FileCopyResult {
     bool copied = false;
-    std::string error;
+    std::wstring error;
 };
 
 // 24-bit pixels, bottom-up rows of blue, green, red, each row padded to 4 bytes.

@@ -26,7 +26,7 @@ private:
 
 struct LaunchResult {
     bool started = false;
-    std::string error;      // the system's reason when the start failed
+    std::wstring error;     // the system's reason when the start failed
     StartedProcess process; // may hold nothing when the shell reused a running program
 };
 

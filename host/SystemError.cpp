@@ -6,19 +6,19 @@
 
 namespace kvb {
 
-std::string SystemMessage(unsigned long error) {
-    char buffer[512] = {};
+std::wstring SystemMessage(unsigned long error) {
+    wchar_t buffer[512] = {};
     DWORD length =
-        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
                          0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
-    while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n' ||
-                          buffer[length - 1] == ' ' || buffer[length - 1] == '.')) {
+    while (length > 0 && (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' ||
+                          buffer[length - 1] == L' ' || buffer[length - 1] == L'.')) {
         --length;
     }
     if (length == 0) {
-        return "error " + std::to_string(error);
+        return L"error " + std::to_wstring(error);
     }
-    return std::string(buffer, length);
+    return std::wstring(buffer, length);
 }
 
 } // namespace kvb

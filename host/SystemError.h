@@ -6,6 +6,6 @@ namespace kvb {
 
 // The text for the code, without the trailing line break and full stop; "error <n>" when
 // the system has none.
-std::string SystemMessage(unsigned long error);
+std::wstring SystemMessage(unsigned long error);
 
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "host/Win32Host.h"
 
+#include "host/CodePage.h"
 #include "host/Handles.h"
 #include "host/SystemError.h"
 
@@ -35,37 +36,16 @@ std::wstring ModulePath() {
     return buffer;
 }
 
-// Plain conversions between the ANSI code page and UTF-16, for texts that came from one side
-// whole: what was ANSI goes there and back unchanged.
+// Texts of our own (verbs, titles, section and key names) as the wide API takes them.
 std::wstring Widen(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& text, DWORD flags = 0, BOOL* usedDefault = nullptr) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    const int length =
-        ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, nullptr, 0, nullptr, usedDefault);
-    std::string narrow(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, narrow.data(), length, nullptr,
-                          usedDefault);
-    return narrow;
+    return code_page::ToWide(text, code_page::Ansi());
 }
 
 // The toolhelp functions are looked up by name at first use, so a system without them
 // simply finds no process.
 struct Toolhelp {
     using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-    using WalkFn = BOOL(WINAPI*)(HANDLE, LPPROCESSENTRY32);
+    using WalkFn = BOOL(WINAPI*)(HANDLE, LPPROCESSENTRY32W);
     SnapshotFn snapshot = nullptr;
     WalkFn first = nullptr;
     WalkFn next = nullptr;
@@ -83,8 +63,8 @@ private:
         Toolhelp t;
         if (HMODULE kernel = ::GetModuleHandleA("kernel32.dll")) {
             t.snapshot = Find<SnapshotFn>(kernel, "CreateToolhelp32Snapshot");
-            t.first = Find<WalkFn>(kernel, "Process32First");
-            t.next = Find<WalkFn>(kernel, "Process32Next");
+            t.first = Find<WalkFn>(kernel, "Process32FirstW");
+            t.next = Find<WalkFn>(kernel, "Process32NextW");
         }
         return t;
     }
@@ -270,24 +250,6 @@ std::wstring Win32Host::UserAppDataFolder() {
     return buffer;
 }
 
-std::optional<std::string> Win32Host::ToCodePage(const std::wstring& text) {
-    // Under a UTF-8 system code page every character has its place, and the check below
-    // is refused.
-    const bool utf8 = ::GetACP() == CP_UTF8;
-    BOOL usedDefault = FALSE;
-    const std::string narrow =
-        utf8 ? Narrow(text) : Narrow(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
-    // A letter replaced by a look-alike would name another file: only an exact way back counts.
-    if (usedDefault || Widen(narrow) != text) {
-        return std::nullopt;
-    }
-    return narrow;
-}
-
-std::wstring Win32Host::FromCodePage(const std::string& text) {
-    return Widen(text);
-}
-
 std::optional<std::wstring> Win32Host::BrowseForFolder(WindowRef owner, const std::string& title,
                                                        const std::wstring& initialFolder) {
     // The picker needs COM on this thread; balance our own initialisation only.
@@ -324,52 +286,52 @@ std::vector<ProcessEntry> Win32Host::Processes() {
     if (!snapshot) {
         return entries;
     }
-    PROCESSENTRY32 entry = {};
-    // The ANSI record of this build: 296 bytes in 32-bit code, 304 in 64-bit code.
-    entry.dwSize = sizeof(PROCESSENTRY32);
+    // The wide record: a file name outside the code page is read whole, never as '?'.
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
     for (BOOL more = toolhelp.first(snapshot.Get(), &entry); more;
          more = toolhelp.next(snapshot.Get(), &entry)) {
-        entries.push_back(
-            {static_cast<std::uint32_t>(entry.th32ProcessID),
-             std::string(entry.szExeFile, ::strnlen(entry.szExeFile, std::size(entry.szExeFile)))});
+        entries.push_back({static_cast<std::uint32_t>(entry.th32ProcessID),
+                           std::wstring(entry.szExeFile,
+                                        ::wcsnlen(entry.szExeFile, std::size(entry.szExeFile)))});
     }
     return entries;
 }
 
-std::string Win32Host::ReadProfileValue(const std::wstring& file, const std::string& section,
-                                        const std::string& key, const std::string& fallback) {
+std::wstring Win32Host::ReadProfileValue(const std::wstring& file, const std::string& section,
+                                         const std::string& key, const std::wstring& fallback) {
     wchar_t buffer[2048];
-    const DWORD length = ::GetPrivateProfileStringW(
-        Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(), buffer,
-        static_cast<DWORD>(std::size(buffer)), file.c_str());
-    return Narrow(std::wstring(buffer, length));
+    const DWORD length =
+        ::GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), fallback.c_str(),
+                                   buffer, static_cast<DWORD>(std::size(buffer)), file.c_str());
+    return std::wstring(buffer, length);
 }
 
 bool Win32Host::WriteProfileValue(const std::wstring& file, const std::string& section,
-                                  const std::string& key, const std::string& value) {
-    // The file stays ANSI text: the system writes a new profile file in the code page.
-    return ::WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                        Widen(value).c_str(), file.c_str()) != 0;
+                                  const std::string& key, const std::wstring& value) {
+    // The system writes a new profile file as ANSI text, in the code page.
+    return ::WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), value.c_str(),
+                                        file.c_str()) != 0;
 }
 
 bool Win32Host::FlushProfile(const std::wstring& file) {
     return ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str()) != 0;
 }
 
-bool Win32Host::SetClipboardText(WindowRef owner, const std::string& text) {
-    // Unicode text too, so that a letter outside plain ASCII pastes right whatever keyboard
-    // language the clipboard would otherwise convert CF_TEXT with.
-    const std::wstring wide = Widen(text);
-    GlobalMemory ansi = CopyToGlobal(text.c_str(), text.size() + 1);
-    GlobalMemory unicode = CopyToGlobal(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-    if (!ansi.value || !unicode.value) {
+bool Win32Host::SetClipboardText(WindowRef owner, const std::wstring& text) {
+    // ANSI text made here, exactly, rather than by the system, which would put '?' for a
+    // letter the code page lacks; such a text goes as Unicode text alone.
+    const std::optional<std::string> ansi = code_page::ToBytes(text, code_page::Ansi());
+    GlobalMemory unicode = CopyToGlobal(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalMemory narrow = ansi ? CopyToGlobal(ansi->c_str(), ansi->size() + 1) : GlobalMemory{};
+    if (!unicode.value || (ansi && !narrow.value)) {
         return false;
     }
     ClipboardSession clipboard(AsHwnd(owner));
     if (!clipboard.open || !::EmptyClipboard()) {
         return false;
     }
-    return PutOnClipboard(CF_TEXT, ansi) && PutOnClipboard(CF_UNICODETEXT, unicode);
+    return PutOnClipboard(CF_UNICODETEXT, unicode) && (!ansi || PutOnClipboard(CF_TEXT, narrow));
 }
 
 std::optional<std::string> Win32Host::ClipboardText() {

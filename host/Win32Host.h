@@ -27,21 +27,18 @@ public:
     std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
     std::vector<std::wstring> FilesUnder(const std::wstring& folder) override;
 
-    std::optional<std::string> ToCodePage(const std::wstring& text) override;
-    std::wstring FromCodePage(const std::string& text) override;
-
     std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                 const std::wstring& initialFolder) override;
 
     std::vector<ProcessEntry> Processes() override;
 
-    std::string ReadProfileValue(const std::wstring& file, const std::string& section,
-                                 const std::string& key, const std::string& fallback) override;
+    std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
+                                  const std::string& key, const std::wstring& fallback) override;
     bool WriteProfileValue(const std::wstring& file, const std::string& section,
-                           const std::string& key, const std::string& value) override;
+                           const std::string& key, const std::wstring& value) override;
     bool FlushProfile(const std::wstring& file) override;
 
-    bool SetClipboardText(WindowRef owner, const std::string& text) override;
+    bool SetClipboardText(WindowRef owner, const std::wstring& text) override;
     std::optional<std::string> ClipboardText() override;
 
     void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;

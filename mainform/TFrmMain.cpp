@@ -2,6 +2,7 @@
 
 #include "assets/ResourceIds.h"
 #include "gui/Application.h"
+#include "host/CodePage.h"
 #include "mainform/BankCatalogue.h"
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
@@ -67,7 +68,7 @@ TFrmMain::TFrmMain(Host& host)
     OptSTREAM.OnClick = [this] { OptSTREAMClick(); };
     OptSFX.OnClick = [this] { OptSFXClick(); };
     LstFiles.OnClick = [this] { LstFilesClick(); };
-    LstFiles.OnKeyPress = [this](char& key) { LstFilesKeyPress(key); };
+    LstFiles.OnKeyPress = [this](wchar_t& key) { LstFilesKeyPress(key); };
     // A drop on a field reaches its group box, which takes it for the whole step.
     GP1.AcceptDroppedFiles(true);
     GP3.AcceptDroppedFiles(true);
@@ -79,7 +80,7 @@ TFrmMain::TFrmMain(Host& host)
     CmdQuit.OnClick = [this] { CmdQuitClick(); };
 }
 
-void TFrmMain::Store(const std::string& key, const std::string& value) {
+void TFrmMain::Store(const std::string& key, const std::wstring& value) {
     // After Quit released the settings nothing is written any more.
     if (settings_) {
         settings_->Store(key, value);
@@ -92,19 +93,19 @@ void TFrmMain::FormCreate() {
     settings_ = std::make_unique<Settings>(host_, Settings::ConfigPath(host_));
     // The saved game folder stays as it is, whether or not it can be found right now.
     restoring_ = true;
-    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, ""));
+    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, L""));
     restoring_ = false;
-    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, "C:\\Temp"));
-    if (settings_->Read(settings_key::Option, "") == "import") {
+    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, L"C:\\Temp"));
+    if (settings_->Read(settings_key::Option, L"") == L"import") {
         OptIMPORT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Option, "") == "extract") {
+    if (settings_->Read(settings_key::Option, L"") == L"extract") {
         OptEXTRACT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, "") == "sfx") {
+    if (settings_->Read(settings_key::Method, L"") == L"sfx") {
         OptSFX.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, "") == "stream") {
+    if (settings_->Read(settings_key::Method, L"") == L"stream") {
         OptSTREAM.SetChecked(true);
     }
 }
@@ -135,8 +136,8 @@ void TFrmMain::TxtDossZRKChange() {
     // A typed game folder is remembered too, once it names a folder: a text on its way there,
     // or a folder missing for now, leaves the saved one alone.
     if (!restoring_ && host_.FolderExists(text)) {
-        if (auto shortForm = ShortFormOf(host_, text).ansi) {
-            Store(settings_key::GameFolder, *shortForm);
+        if (const ShortForm shortForm = ShortFormOf(host_, text); shortForm.fits) {
+            Store(settings_key::GameFolder, shortForm.path);
         }
     }
 }
@@ -165,11 +166,7 @@ void TFrmMain::CheckGameFolder() {
 }
 
 void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
-    if (form.ansi) {
-        field.SetText(*form.ansi);
-    } else {
-        field.SetText(form.wide);
-    }
+    field.SetText(form.path);
 }
 
 std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
@@ -191,8 +188,8 @@ void TFrmMain::CmdParcourClick() {
 void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
     const ShortForm shortForm = ShortFormOf(host_, folder);
     ShowShortForm(TxtDossZRK, shortForm);
-    if (shortForm.ansi) {
-        Store(settings_key::GameFolder, *shortForm.ansi);
+    if (shortForm.fits) {
+        Store(settings_key::GameFolder, shortForm.path);
     }
     CheckGameFolder();
 }
@@ -207,7 +204,7 @@ void TFrmMain::OptEXTRACTClick() {
     GP3.SetVisible(true);
     GPX.SetVisible(true);
     CmdStart.SetText(action_state::Extract);
-    Store(settings_key::Option, "extract");
+    Store(settings_key::Option, L"extract");
 }
 
 // Runs when Import is checked.
@@ -215,12 +212,13 @@ void TFrmMain::OptIMPORTClick() {
     GP3.SetVisible(true);
     GPX.SetVisible(true);
     CmdStart.SetText(action_state::Import);
-    Store(settings_key::Option, "import");
+    Store(settings_key::Option, L"import");
 }
 
 // Runs on every change of the work folder text, keystrokes included.
 void TFrmMain::TxtDossChange() {
-    Store(settings_key::WorkFolder, ShortFormOf(host_, TxtDoss.WideText()).ansi.value_or(""));
+    const ShortForm shortForm = ShortFormOf(host_, TxtDoss.WideText());
+    Store(settings_key::WorkFolder, shortForm.fits ? shortForm.path : L"");
 }
 
 // Runs when the focus leaves the work folder field.
@@ -240,7 +238,7 @@ void TFrmMain::ChooseWorkFolder(const std::wstring& folder) {
     ShowShortForm(TxtDoss, ShortFormOf(host_, folder));
     // The long form the picker returned is what stays in the file, where the code page
     // holds it; otherwise its short form.
-    if (auto stored = AnsiFormOf(host_, folder)) {
+    if (auto stored = FittingFormOf(host_, folder)) {
         Store(settings_key::WorkFolder, *stored);
     }
 }
@@ -250,7 +248,7 @@ void TFrmMain::CmdGoDossClick() {
     host_.RunShell(nullptr, "explore", TxtDoss.WideText(), "", ShowCommand::Normal);
 }
 
-void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
+void TFrmMain::ChooseMethod(ToolMethod method, const wchar_t* stored) {
     GP5.SetVisible(true);
     FillBankList(LstFiles, method);
     CmdStart.SetVisible(false);
@@ -260,12 +258,12 @@ void TFrmMain::ChooseMethod(ToolMethod method, const char* stored) {
 
 // Runs when STREAM is checked.
 void TFrmMain::OptSTREAMClick() {
-    ChooseMethod(ToolMethod::Stream, "stream");
+    ChooseMethod(ToolMethod::Stream, L"stream");
 }
 
 // Runs when SFX is checked.
 void TFrmMain::OptSFXClick() {
-    ChooseMethod(ToolMethod::Sfx, "sfx");
+    ChooseMethod(ToolMethod::Sfx, L"sfx");
 }
 
 // Runs when a bank is selected with the mouse or the keyboard.
@@ -277,7 +275,7 @@ void TFrmMain::LstFilesClick() {
 }
 
 // Runs for every character key pressed while the list has the focus.
-void TFrmMain::LstFilesKeyPress(char&) {
+void TFrmMain::LstFilesKeyPress(wchar_t&) {
     CmdStart.SetVisible(true);
 }
 
@@ -313,12 +311,12 @@ void TFrmMain::CmdDebugClick() {
     CopyCommandLine(host_, *this);
 }
 
-std::optional<std::string> TFrmMain::SelectedBank() {
+std::optional<std::wstring> TFrmMain::SelectedBank() {
     const int index = LstFiles.ItemIndex();
     if (index < 0) {
         return std::nullopt;
     }
-    return LstFiles.Item(index);
+    return code_page::ToWide(LstFiles.Item(index), code_page::Ansi());
 }
 
 void TFrmMain::ProcessMessages() {

@@ -55,7 +55,7 @@ public:
     void OptSFXClick();
 
     void LstFilesClick();
-    void LstFilesKeyPress(char& key);
+    void LstFilesKeyPress(wchar_t& key);
 
     void GP1DropFiles(const std::vector<std::wstring>& paths);
     void GP3DropFiles(const std::vector<std::wstring>& paths);
@@ -96,7 +96,7 @@ private:
     std::wstring GameFolderText() override { return TxtDossZRK.WideText(); }
     std::wstring WorkFolderText() override { return TxtDoss.WideText(); }
     bool SfxChecked() override { return OptSFX.Checked(); }
-    std::optional<std::string> SelectedBank() override;
+    std::optional<std::wstring> SelectedBank() override;
     void SetActionState(const std::string& state) override { CmdStart.SetText(state); }
     void SetStartEnabled(bool enabled) override { CmdStart.SetEnabled(enabled); }
     void MoveFocusOffStart() override;
@@ -105,8 +105,8 @@ private:
     void ShowMessage(const std::wstring& text) override;
     bool AskYesNo(const std::wstring& text) override;
 
-    void Store(const std::string& key, const std::string& value);
-    void ChooseMethod(ToolMethod method, const char* stored);
+    void Store(const std::string& key, const std::wstring& value);
+    void ChooseMethod(ToolMethod method, const wchar_t* stored);
     // The folder text the picker leaves: the chosen path, or after cancel the text
     // itself when it names a folder and the empty text otherwise.
     std::wstring PickFolder(const std::string& title, const std::wstring& folderText);
@@ -119,8 +119,8 @@ private:
     // Says at once, under the field, when the game folder holds none of the game's lookup
     // tables; a hint only, nothing is refused for it.
     void CheckGameFolder();
-    // Sets the field to the short form of the path (empty when it does not exist), in the
-    // code page where it fits there, else as it is, for the start button to refuse by name.
+    // Sets the field to the short form of the path (empty when it does not exist), whole even
+    // where it does not fit the code page, for the start button to refuse by name.
     void ShowShortForm(gui::Edit& field, const ShortForm& form);
 
     std::unique_ptr<Settings> settings_;

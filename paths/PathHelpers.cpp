@@ -1,5 +1,7 @@
 #include "paths/PathHelpers.h"
 
+#include "host/CodePage.h"
+
 namespace kvb {
 
 namespace {
@@ -16,18 +18,18 @@ std::wstring ShortPath(Host& host, const std::wstring& path) {
     return std::wstring(answer.text.c_str());
 }
 
-std::string TrimTrailingSeparator(const std::string& text) {
-    if (!text.empty() && text.back() == '\\') {
+std::wstring TrimTrailingSeparator(const std::wstring& text) {
+    if (!text.empty() && text.back() == L'\\') {
         return text.substr(0, text.size() - 1);
     }
     return text;
 }
 
-std::string UpString(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
+std::wstring UpString(const std::wstring& text) {
+    std::wstring upper = text;
+    for (wchar_t& c : upper) {
+        if (c >= L'a' && c <= L'z') {
+            c = static_cast<wchar_t>(c - L'a' + L'A');
         }
     }
     return upper;
@@ -50,24 +52,32 @@ std::wstring FolderOf(const std::wstring& path) {
     return folder;
 }
 
+bool FitsCodePage(const std::wstring& text) {
+    return code_page::ToBytes(text, code_page::Ansi()).has_value();
+}
+
 ShortForm ShortFormOf(Host& host, const std::wstring& path) {
     ShortForm form;
-    form.wide = ShortPath(host, path);
-    if (!form.wide.empty()) {
-        form.ansi = host.ToCodePage(form.wide);
-    }
+    form.path = ShortPath(host, path);
+    form.fits = !form.path.empty() && FitsCodePage(form.path);
     return form;
 }
 
-std::optional<std::string> AnsiFormOf(Host& host, const std::wstring& path) {
-    if (auto asGiven = host.ToCodePage(path)) {
-        return asGiven;
+std::optional<std::wstring> FittingFormOf(Host& host, const std::wstring& path) {
+    if (FitsCodePage(path)) {
+        return path;
     }
-    return ShortFormOf(host, path).ansi;
+    if (const ShortForm form = ShortFormOf(host, path); form.fits) {
+        return form.path;
+    }
+    return std::nullopt;
 }
 
-std::optional<std::string> ToolFolder(Host& host) {
-    return ShortFormOf(host, DirectoryOf(host.ExecutablePath())).ansi;
+std::optional<std::wstring> ToolFolder(Host& host) {
+    if (const ShortForm form = ShortFormOf(host, DirectoryOf(host.ExecutablePath())); form.fits) {
+        return form.path;
+    }
+    return std::nullopt;
 }
 
 } // namespace kvb

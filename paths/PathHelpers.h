@@ -1,7 +1,7 @@
 #pragma once
 // Small path operations the folder fields, the settings file and the toolkit command lines
-// depend on. Paths the user or the system names are wide; what the toolkit and config.ini
-// take is ANSI text.
+// depend on. All of them work on wide text; whether a path can leave as code-page bytes is
+// asked of the conversion module, never answered by looking at bytes.
 #include "host/Host.h"
 
 #include <optional>
@@ -14,10 +14,10 @@ namespace kvb {
 std::wstring ShortPath(Host& host, const std::wstring& path);
 
 // Drops exactly one final backslash, if there is one.
-std::string TrimTrailingSeparator(const std::string& text);
+std::wstring TrimTrailingSeparator(const std::wstring& text);
 
-// Upper-cases ASCII a-z only; every other byte, whatever the locale, is kept.
-std::string UpString(const std::string& text);
+// Upper-cases ASCII a-z only; every other character is kept.
+std::wstring UpString(const std::wstring& text);
 
 // Everything up to and including the last backslash; "" when there is none.
 std::wstring DirectoryOf(const std::wstring& path);
@@ -26,19 +26,22 @@ std::wstring DirectoryOf(const std::wstring& path);
 // backslash, but for a drive's root.
 std::wstring FolderOf(const std::wstring& path);
 
-// A path's short form, and the same in the ANSI code page where it fits there.
+// Whether every character of the text has its own place in the ANSI code page.
+bool FitsCodePage(const std::wstring& text);
+
+// A path's short form, and whether it fits the ANSI code page.
 struct ShortForm {
-    std::wstring wide;               // "" when the path does not exist
-    std::optional<std::string> ansi; // none when the short form has a letter the code page lacks
+    std::wstring path; // "" when the path does not exist
+    bool fits = false; // false too when the path does not exist
 };
 ShortForm ShortFormOf(Host& host, const std::wstring& path);
 
-// What the ANSI side can be handed for a path: the path itself when it fits the code page,
+// What the toolkit can be handed for a path: the path itself when it fits the code page,
 // else its short form when that fits; nothing when neither does.
-std::optional<std::string> AnsiFormOf(Host& host, const std::wstring& path);
+std::optional<std::wstring> FittingFormOf(Host& host, const std::wstring& path);
 
-// The short form of the running executable's folder, ending in a backslash, in the code
-// page; nothing when that folder has no such form.
-std::optional<std::string> ToolFolder(Host& host);
+// The short form of the running executable's folder, ending in a backslash, where it fits
+// the code page; nothing when that folder has no such form.
+std::optional<std::wstring> ToolFolder(Host& host);
 
 } // namespace kvb

@@ -26,13 +26,25 @@ KVB_NEEDS=(
   "/usr/share/wine/fonts/ms_sans_serif.ttf:fonts-wine"
   "zip:zip"
   "unzip:unzip"
+  "/usr/sbin/locale-gen:locales"
 )
+
+# The UTF-8 locales the tests run Wine under: Wine takes the ANSI code page from the Unix
+# locale (ja_JP 932, zh_CN 936, zh_TW 950, ko_KR 949, ru_RU 1251, pl_PL 1250, en_US 1252).
+KVB_LOCALES=(en_US ja_JP zh_CN zh_TW ko_KR ru_RU pl_PL)
 
 kvb_have() {
   if [ "${1:0:1}" = / ]; then [ -e "$1" ]; else command -v "$1" >/dev/null 2>&1; fi
 }
 
+# The packages the scripts need, the locales Wine runs under, and a UTF-8 locale for Wine.
 kvb_install_missing() {
+  kvb_install_packages
+  kvb_generate_locales
+  kvb_use_utf8_locale
+}
+
+kvb_install_packages() {
   local missing=() entry
   for entry in "${KVB_NEEDS[@]}"; do
     kvb_have "${entry%%:*}" || missing+=("${entry#*:}")
@@ -44,6 +56,36 @@ kvb_install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q </dev/null
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Generates the locales of KVB_LOCALES that are missing. Each is listed in /etc/locale.gen, so
+# that a later locale-gen keeps it, and added to the archive on its own with localedef, which
+# leaves the locales already there alone.
+kvb_generate_locales() {
+  local sudo="" name generated
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  generated=$(locale -a 2>/dev/null)
+  for name in "${KVB_LOCALES[@]}"; do
+    grep -qix "$name\.utf-\?8" <<<"$generated" && continue
+    kvb_log "generating the locale $name.UTF-8"
+    grep -qx "$name.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null ||
+      echo "$name.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    # Warnings about the locale's sources give a non-zero status too; what counts is the result.
+    $sudo localedef -i "$name" -c -f UTF-8 -A /usr/share/locale/locale.alias "$name.UTF-8" || true
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" || {
+      kvb_log "cannot generate the locale $name.UTF-8"
+      return 1
+    }
+  done
+}
+
+# Without a UTF-8 locale (none set at all, in a container or under env -i, or C) Wine names
+# files in ASCII only: Wine gets en_US.UTF-8 then. A UTF-8 locale that is set stays.
+kvb_use_utf8_locale() {
+  [ "$(locale charmap 2>/dev/null)" = UTF-8 ] && return 0
+  # LC_ALL and LC_CTYPE would outrank LANG, and a test's own LANG after it.
+  unset LC_ALL LC_CTYPE
+  export LANG=en_US.UTF-8
 }
 
 # Configures and builds; arguments go to the build step (--target KVB, say).

@@ -26,13 +26,17 @@ std::wstring Settings::ConfigPath(Host& host) {
     return inAppData;
 }
 
-std::string Settings::Read(const std::string& key, const std::string& fallback) const {
+std::wstring Settings::Read(const std::string& key, const std::wstring& fallback) const {
     return host_.ReadProfileValue(path_, Section, key, fallback);
 }
 
-void Settings::Store(const std::string& key, const std::string& value) {
+bool Settings::Store(const std::string& key, const std::wstring& value) {
+    if (!FitsCodePage(value)) {
+        return false;
+    }
     host_.WriteProfileValue(path_, Section, key, value);
     host_.FlushProfile(path_);
+    return true;
 }
 
 } // namespace kvb

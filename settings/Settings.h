@@ -25,8 +25,10 @@ public:
     static std::wstring ConfigPath(Host& host);
 
     const std::wstring& Path() const { return path_; }
-    std::string Read(const std::string& key, const std::string& fallback) const;
-    void Store(const std::string& key, const std::string& value);
+    std::wstring Read(const std::string& key, const std::wstring& fallback) const;
+    // The file stays text of the ANSI code page: a value that does not fit there is not
+    // written, and the key keeps what it held. Returns whether it was written.
+    bool Store(const std::string& key, const std::wstring& value);
 
 private:
     Host& host_;

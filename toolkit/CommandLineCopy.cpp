@@ -12,23 +12,22 @@ namespace {
 // The one message the user sees before the prompt: the confirmation once the text is on
 // the clipboard, or why nothing was copied.
 std::wstring CopyAndSay(Host& host, ToolView& view, const GatheredJob& gathered) {
-    const auto say = [&](const std::string& text) { return host.FromCodePage(text); };
     if (gathered.job.option == ToolOption::None) {
-        return say(action_state::IsBusy(view.ActionState()) ? messages::ToolkitRunning
-                                                            : messages::NothingChosen);
+        return action_state::IsBusy(view.ActionState()) ? messages::ToolkitRunning
+                                                        : messages::NothingChosen;
     }
     if (!gathered.refusal.empty()) {
         return gathered.refusal;
     }
     if (!view.SelectedBank()) {
-        return say(messages::ChooseBank);
+        return messages::ChooseBank;
     }
     const DebugLineResult composed = BuildDebugCommandLine(gathered.job, FolderProbe(host));
     if (!composed.line) {
-        return say(composed.error);
+        return composed.error;
     }
-    return say(host.SetClipboardText(view.Owner(), *composed.line) ? messages::Copied
-                                                                   : messages::ClipboardFailed);
+    return host.SetClipboardText(view.Owner(), *composed.line) ? messages::Copied
+                                                               : messages::ClipboardFailed;
 }
 
 } // namespace

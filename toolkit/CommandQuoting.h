@@ -6,6 +6,6 @@ namespace kvb {
 
 // The argument unchanged unless it holds a space, a tab or one of & | < > ^ ( ); then the
 // argument wrapped in double quotes so the C runtime reads it back as one argument.
-std::string QuoteArgumentIfNeeded(const std::string& argument);
+std::wstring QuoteArgumentIfNeeded(const std::wstring& argument);
 
 } // namespace kvb

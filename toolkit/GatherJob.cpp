@@ -7,9 +7,9 @@ namespace kvb {
 
 namespace {
 
-// The ANSI form of a chosen folder, or why there is none.
+// The form of a chosen folder the toolkit can read, or why there is none.
 struct FolderAnswer {
-    std::string text;
+    std::wstring text;
     std::wstring refusal;
 };
 
@@ -17,8 +17,8 @@ FolderAnswer CheckFolder(Host& host, const messages::FolderStep& step, const std
     if (!host.FolderExists(text)) {
         return {{}, messages::FolderMissing(step, text)};
     }
-    if (auto ansi = AnsiFormOf(host, text)) {
-        return {*ansi, {}};
+    if (auto fitting = FittingFormOf(host, text)) {
+        return {*fitting, {}};
     }
     return {{}, messages::FolderWithoutAnsiName(step, text)};
 }
@@ -27,9 +27,9 @@ FolderAnswer CheckFolder(Host& host, const messages::FolderStep& step, const std
 
 GatheredJob GatherToolJob(Host& host, ToolView& view) {
     const std::string actionState = view.ActionState();
-    const auto jobWith = [&](std::string toolFolder, std::string game, std::string work) {
+    const auto jobWith = [&](std::wstring toolFolder, std::wstring game, std::wstring work) {
         return MakeToolJob(std::move(toolFolder), std::move(game), std::move(work), actionState,
-                           view.SfxChecked(), view.SelectedBank().value_or(""));
+                           view.SfxChecked(), view.SelectedBank().value_or(L""));
     };
     GatheredJob gathered{jobWith({}, {}, {}), {}};
     if (gathered.job.option == ToolOption::None) {
@@ -37,7 +37,7 @@ GatheredJob GatherToolJob(Host& host, ToolView& view) {
     }
     const FolderAnswer game = CheckFolder(host, messages::GameFolderStep, view.GameFolderText());
     const FolderAnswer work = CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText());
-    const std::optional<std::string> toolFolder = ToolFolder(host);
+    const std::optional<std::wstring> toolFolder = ToolFolder(host);
     if (!game.refusal.empty()) {
         gathered.refusal = game.refusal;
     } else if (!work.refusal.empty()) {
@@ -46,7 +46,7 @@ GatheredJob GatherToolJob(Host& host, ToolView& view) {
         // Never the bare program name: the shell would look for it in other folders.
         gathered.refusal = messages::ToolFolderWithoutAnsiName(DirectoryOf(host.ExecutablePath()));
     }
-    gathered.job = jobWith(toolFolder.value_or(""), game.text, work.text);
+    gathered.job = jobWith(toolFolder.value_or(L""), game.text, work.text);
     return gathered;
 }
 
@@ -55,7 +55,7 @@ void MakeWorkFolder(Host& host, ToolView& view) {
 }
 
 FolderExists FolderProbe(Host& host) {
-    return [&host](const std::string& path) { return host.FolderExists(host.FromCodePage(path)); };
+    return [&host](const std::wstring& path) { return host.FolderExists(path); };
 }
 
 } // namespace kvb

@@ -8,9 +8,8 @@
 namespace kvb {
 
 bool KeepBeforeImport(Host& host, ToolView& view, const ToolJob& job) {
-    const GamePlaces places = PlacesOf(host, job);
-    const KeepPlan plan =
-        PlanKeeping(host, places, FilesAnImportRewrites(job.method, host.FromCodePage(job.bank)));
+    const GamePlaces places = PlacesOf(job);
+    const KeepPlan plan = PlanKeeping(host, places, FilesAnImportRewrites(job.method, job.bank));
     std::wstring refusal = CheckRoom(host, places, plan);
     if (refusal.empty() && !plan.files.empty()) {
         RunLive(host, view, action_state::Importing, action_state::Import,
@@ -26,7 +25,7 @@ bool KeepBeforeImport(Host& host, ToolView& view, const ToolJob& job) {
 
 void ReportFailedImport(Host& host, ToolView& view, const ToolJob& job,
                         const std::wstring& failure) {
-    const GamePlaces places = PlacesOf(host, job);
+    const GamePlaces places = PlacesOf(job);
     if (KeptFiles(host, places).empty()) {
         view.ShowMessage(failure);
         return;

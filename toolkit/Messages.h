@@ -4,24 +4,30 @@
 
 namespace kvb::messages {
 
-inline constexpr char Extracted[] = "File has been sucessfully extracted";
-inline constexpr char Imported[] = "File has been sucessfully imported";
-inline constexpr char Copied[] =
-    "Command Line Execution has been copied in memory. Just paste it ;)";
-inline constexpr char ChooseBank[] = "Choose a file in step 5 first.";
-inline constexpr char NothingChosen[] =
-    "Choose your option, method and file first: there is no command line to copy yet.";
-inline constexpr char ToolkitRunning[] =
-    "The toolkit is running: there is no command line to copy until it has finished.";
-inline constexpr char ClipboardFailed[] = "The command line could not be copied to the clipboard.";
+inline constexpr wchar_t Extracted[] = L"File has been sucessfully extracted";
+inline constexpr wchar_t Imported[] = L"File has been sucessfully imported";
+inline constexpr wchar_t Copied[] =
+    L"Command Line Execution has been copied in memory. Just paste it ;)";
+inline constexpr wchar_t ChooseBank[] = L"Choose a file in step 5 first.";
+inline constexpr wchar_t NothingChosen[] =
+    L"Choose your option, method and file first: there is no command line to copy yet.";
+inline constexpr wchar_t ToolkitRunning[] =
+    L"The toolkit is running: there is no command line to copy until it has finished.";
+inline constexpr wchar_t ClipboardFailed[] =
+    L"The command line could not be copied to the clipboard.";
 
-inline std::string CannotStart(const std::string& program, const std::string& reason) {
-    return "Cannot start " + program + ": " + reason;
+inline std::wstring CannotStart(const std::wstring& program, const std::wstring& reason) {
+    return L"Cannot start " + program + L": " + reason;
 }
 
-inline std::string Failed(bool extract, const std::string& exeName, unsigned long exitCode) {
-    return std::string("File has not been ") + (extract ? "extracted" : "imported") + ": " +
-           exeName + " ended with exit code " + std::to_string(exitCode);
+inline std::wstring Failed(bool extract, const std::wstring& exeName, unsigned long exitCode) {
+    return std::wstring(L"File has not been ") + (extract ? L"extracted" : L"imported") + L": " +
+           exeName + L" ended with exit code " + std::to_wstring(exitCode);
+}
+
+// An import names a bank folder that is not in the work folder.
+inline std::wstring ImportFolderMissing(const std::wstring& folder) {
+    return L"ERROR! Directory " + folder + L" must exist";
 }
 
 // A folder the user chose, by the step where it is chosen.

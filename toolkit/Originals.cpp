@@ -25,8 +25,8 @@ std::wstring Lines(const std::vector<std::wstring>& items) {
 
 } // namespace
 
-GamePlaces PlacesOf(Host& host, const ToolJob& job) {
-    return {host.FromCodePage(job.game), host.FromCodePage(job.work)};
+GamePlaces PlacesOf(const ToolJob& job) {
+    return {job.game, job.work};
 }
 
 std::wstring OriginalsFolder(const GamePlaces& places) {
@@ -71,7 +71,7 @@ std::wstring KeepOriginals(Host& host, const GamePlaces& places, const KeepPlan&
         const std::wstring source = Below(places.game, file);
         const FileCopyResult copy = host.CopyFileChecked(source, Below(originals, file));
         if (!copy.copied) {
-            return messages::CannotKeepOriginal(source, originals, host.FromCodePage(copy.error));
+            return messages::CannotKeepOriginal(source, originals, copy.error);
         }
     }
     return {};
@@ -94,7 +94,7 @@ PutBackReport PutBackOriginals(Host& host, const GamePlaces& places) {
         if (copy.copied) {
             report.putBack.push_back(file);
         } else {
-            report.failed.push_back(file + L": " + host.FromCodePage(copy.error));
+            report.failed.push_back(file + L": " + copy.error);
         }
     }
     return report;

@@ -17,7 +17,7 @@ struct GamePlaces {
     std::wstring work;
 };
 
-GamePlaces PlacesOf(Host& host, const ToolJob& job);
+GamePlaces PlacesOf(const ToolJob& job);
 std::wstring OriginalsFolder(const GamePlaces& places);
 
 // Relative to the game folder: the bank, then the kind's lookup table.

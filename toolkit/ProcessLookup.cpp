@@ -4,13 +4,14 @@
 
 namespace kvb {
 
-std::string ExecutableFileName(const std::string& exeFile) {
-    const auto separator = exeFile.find_last_of("\\:");
-    return separator == std::string::npos ? exeFile : exeFile.substr(separator + 1);
+std::wstring ExecutableFileName(const std::wstring& exeFile) {
+    const auto separator = exeFile.find_last_of(L"\\:");
+    return separator == std::wstring::npos ? exeFile : exeFile.substr(separator + 1);
 }
 
-std::uint32_t GetProcessId(Host& host, const std::string& exeName) {
-    const std::string wanted = UpString(exeName);
+std::uint32_t GetProcessId(Host& host, const std::wstring& exeName) {
+    // Wide names compared: the ASCII letters of the toolkit's name fold, nothing else does.
+    const std::wstring wanted = UpString(exeName);
     std::uint32_t found = 0;
     for (const ProcessEntry& entry : host.Processes()) {
         if (UpString(ExecutableFileName(entry.exeFile)) == wanted) {

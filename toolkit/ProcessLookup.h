@@ -8,10 +8,10 @@
 namespace kvb {
 
 // The file name of a snapshot entry: what follows the last backslash or colon.
-std::string ExecutableFileName(const std::string& exeFile);
+std::wstring ExecutableFileName(const std::wstring& exeFile);
 
 // The identifier of a running process whose file name equals exeName without regard to
 // ASCII case (the last such entry of the snapshot), or 0 when there is none.
-std::uint32_t GetProcessId(Host& host, const std::string& exeName);
+std::uint32_t GetProcessId(Host& host, const std::wstring& exeName);
 
 } // namespace kvb

@@ -2,6 +2,7 @@
 
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandQuoting.h"
+#include "toolkit/Messages.h"
 #include "paths/PathHelpers.h"
 
 #include <utility>
@@ -13,24 +14,24 @@ namespace {
 
 // What tells the two toolkit executables' commands apart.
 struct MethodPieces {
-    const char* exeName;
-    const char* audioFolder;  // below the game's audio folder and below the work folder
-    const char* importList;   // inside the bank's folder in the work folder
-    const char* lookupTable;  // in the game's audio\CONFIG
-    bool lookupOnExtract;     // the extract command names the lookup table too
-    bool launchLookupAsTyped; // the launched lookup path starts from the untrimmed game text
+    const wchar_t* exeName;
+    const wchar_t* audioFolder; // below the game's audio folder and below the work folder
+    const wchar_t* importList;  // inside the bank's folder in the work folder
+    const wchar_t* lookupTable; // in the game's audio\CONFIG
+    bool lookupOnExtract;       // the extract command names the lookup table too
+    bool launchLookupAsTyped;   // the launched lookup path starts from the untrimmed game text
 };
 
-constexpr MethodPieces sfxPieces{.exeName = "dunq_sfx.exe",
-                                 .audioFolder = "SFX",
-                                 .importList = "sfx_import.ini",
-                                 .lookupTable = "BankLkup.dat",
+constexpr MethodPieces sfxPieces{.exeName = L"dunq_sfx.exe",
+                                 .audioFolder = L"SFX",
+                                 .importList = L"sfx_import.ini",
+                                 .lookupTable = L"BankLkup.dat",
                                  .lookupOnExtract = true,
                                  .launchLookupAsTyped = true};
-constexpr MethodPieces streamPieces{.exeName = "dunq_stream.exe",
-                                    .audioFolder = "streams",
-                                    .importList = "stream_import.ini",
-                                    .lookupTable = "TrakLkup.dat",
+constexpr MethodPieces streamPieces{.exeName = L"dunq_stream.exe",
+                                    .audioFolder = L"streams",
+                                    .importList = L"stream_import.ini",
+                                    .lookupTable = L"TrakLkup.dat",
                                     .lookupOnExtract = false,
                                     .launchLookupAsTyped = false};
 
@@ -41,45 +42,45 @@ const MethodPieces& PiecesOf(ToolMethod method) {
 // The launch arguments and the copyable line differ in where the SFX lookup path starts.
 enum class Use { Launch, Debug };
 
-std::string BankWorkFolder(const ToolJob& job) {
-    return job.work + "\\" + PiecesOf(job.method).audioFolder + "\\" + job.bank;
+std::wstring BankWorkFolder(const ToolJob& job) {
+    return job.work + L"\\" + PiecesOf(job.method).audioFolder + L"\\" + job.bank;
 }
 
 // The bank in the game, its place in the work folder, then the lookup table where named.
-std::vector<std::string> PathArguments(const ToolJob& job, Use use) {
+std::vector<std::wstring> PathArguments(const ToolJob& job, Use use) {
     const MethodPieces& pieces = PiecesOf(job.method);
     const bool extract = job.option == ToolOption::Extract;
-    std::vector<std::string> paths;
-    paths.push_back(job.game + "\\audio\\" + pieces.audioFolder + "\\" + job.bank);
-    paths.push_back(extract ? job.work + "\\" + pieces.audioFolder
-                            : BankWorkFolder(job) + "\\" + pieces.importList);
+    std::vector<std::wstring> paths;
+    paths.push_back(job.game + L"\\audio\\" + pieces.audioFolder + L"\\" + job.bank);
+    paths.push_back(extract ? job.work + L"\\" + pieces.audioFolder
+                            : BankWorkFolder(job) + L"\\" + pieces.importList);
     if (!extract || pieces.lookupOnExtract) {
-        const std::string& gameBase =
+        const std::wstring& gameBase =
             use == Use::Launch && pieces.launchLookupAsTyped ? job.gameText : job.game;
-        paths.push_back(gameBase + "\\audio\\CONFIG\\" + pieces.lookupTable);
+        paths.push_back(gameBase + L"\\audio\\CONFIG\\" + pieces.lookupTable);
     }
     return paths;
 }
 
-std::string SwitchAndPaths(const ToolJob& job, Use use) {
-    std::string text = job.option == ToolOption::Extract ? "-e" : "-i";
-    for (const std::string& path : PathArguments(job, use)) {
-        text += ' ';
+std::wstring SwitchAndPaths(const ToolJob& job, Use use) {
+    std::wstring text = job.option == ToolOption::Extract ? L"-e" : L"-i";
+    for (const std::wstring& path : PathArguments(job, use)) {
+        text += L' ';
         text += QuoteArgumentIfNeeded(path);
     }
     return text;
 }
 
 // The text to show when an import names a bank folder that is not there; "" otherwise.
-std::string ImportFolderError(const ToolJob& job, const FolderExists& folderExists) {
+std::wstring ImportFolderError(const ToolJob& job, const FolderExists& folderExists) {
     if (job.option != ToolOption::Import) {
         return {};
     }
-    const std::string folder = BankWorkFolder(job);
+    const std::wstring folder = BankWorkFolder(job);
     if (folderExists(folder)) {
         return {};
     }
-    return "ERROR! Directory " + folder + " must exist";
+    return messages::ImportFolderMissing(folder);
 }
 
 ToolOption OptionOf(const std::string& actionState) {
@@ -108,8 +109,8 @@ Result Compose(const ToolJob& job, const FolderExists& folderExists, const Fill&
 
 } // namespace
 
-ToolJob MakeToolJob(std::string toolFolder, std::string gameText, std::string workText,
-                    const std::string& actionState, bool sfxChecked, std::string bank) {
+ToolJob MakeToolJob(std::wstring toolFolder, std::wstring gameText, std::wstring workText,
+                    const std::string& actionState, bool sfxChecked, std::wstring bank) {
     ToolJob job;
     job.toolFolder = std::move(toolFolder);
     job.game = TrimTrailingSeparator(gameText);
@@ -126,7 +127,7 @@ ToolCommandResult BuildToolCommand(const ToolJob& job, const FolderExists& folde
     return Compose<ToolCommandResult>(job, folderExists, [&](ToolCommandResult& result) {
         const MethodPieces& pieces = PiecesOf(job.method);
         // The toolkit has always been handed extract arguments with a leading space.
-        const std::string lead = job.option == ToolOption::Extract ? " " : "";
+        const std::wstring lead = job.option == ToolOption::Extract ? L" " : L"";
         result.command = ToolCommand{job.toolFolder + pieces.exeName,
                                      lead + SwitchAndPaths(job, Use::Launch), pieces.exeName};
     });
@@ -134,8 +135,8 @@ ToolCommandResult BuildToolCommand(const ToolJob& job, const FolderExists& folde
 
 DebugLineResult BuildDebugCommandLine(const ToolJob& job, const FolderExists& folderExists) {
     return Compose<DebugLineResult>(job, folderExists, [&](DebugLineResult& result) {
-        const std::string program = job.toolFolder + PiecesOf(job.method).exeName;
-        result.line = QuoteArgumentIfNeeded(program) + " " + SwitchAndPaths(job, Use::Debug);
+        const std::wstring program = job.toolFolder + PiecesOf(job.method).exeName;
+        result.line = QuoteArgumentIfNeeded(program) + L" " + SwitchAndPaths(job, Use::Debug);
     });
 }
 

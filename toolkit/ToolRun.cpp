@@ -1,5 +1,7 @@
 #include "toolkit/ToolRun.h"
 
+#include "host/CodePage.h"
+#include "paths/PathHelpers.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/GatherJob.h"
 #include "toolkit/ImportGuard.h"
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <climits>
+#include <utility>
 
 namespace kvb {
 
@@ -23,7 +26,7 @@ struct Operation {
     ToolOption option;
     const char* busy;
     const char* ready;
-    const char* success;
+    const wchar_t* success;
 };
 
 constexpr Operation ExtractOperation{ToolOption::Extract, action_state::Extracting,
@@ -31,8 +34,30 @@ constexpr Operation ExtractOperation{ToolOption::Extract, action_state::Extracti
 constexpr Operation ImportOperation{ToolOption::Import, action_state::Importing,
                                     action_state::Import, messages::Imported};
 
-void Say(Host& host, ToolView& view, const std::string& text) {
-    view.ShowMessage(host.FromCodePage(text));
+// The command as the toolkit reads it, bytes of the code page, each text converted whole; or
+// the message naming the folder that keeps it from fitting there. The folders of a gathered
+// job fit the code page, so this guards the edge itself.
+struct CommandBytes {
+    std::string program;
+    std::string arguments;
+    std::wstring refusal;
+};
+
+CommandBytes CommandAsBytes(Host& host, const ToolJob& job, const ToolCommand& command) {
+    const unsigned codePage = code_page::Ansi();
+    auto program = code_page::ToBytes(command.program, codePage);
+    auto arguments = code_page::ToBytes(command.arguments, codePage);
+    if (!program) {
+        return {{}, {}, messages::ToolFolderWithoutAnsiName(DirectoryOf(host.ExecutablePath()))};
+    }
+    if (!arguments) {
+        return {{},
+                {},
+                FitsCodePage(job.gameText)
+                    ? messages::FolderWithoutAnsiName(messages::WorkFolderStep, job.workText)
+                    : messages::FolderWithoutAnsiName(messages::GameFolderStep, job.gameText)};
+    }
+    return {std::move(*program), std::move(*arguments), {}};
 }
 
 void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
@@ -40,18 +65,23 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     const ToolCommandResult composed = BuildToolCommand(job, FolderProbe(host));
     if (!composed.command) {
         if (!composed.error.empty()) {
-            Say(host, view, composed.error);
+            view.ShowMessage(composed.error);
         }
         return;
     }
     const ToolCommand& command = *composed.command;
+    const CommandBytes bytes = CommandAsBytes(host, job, command);
+    if (!bytes.refusal.empty()) {
+        view.ShowMessage(bytes.refusal);
+        return;
+    }
     const bool import = operation.option == ToolOption::Import;
     if (import && !KeepBeforeImport(host, view, job)) {
         return;
     }
-    LaunchResult launch = host.Launch(view.Owner(), command.program, command.arguments);
+    LaunchResult launch = host.Launch(view.Owner(), bytes.program, bytes.arguments);
     if (!launch.started) {
-        Say(host, view, messages::CannotStart(command.program, launch.error));
+        view.ShowMessage(messages::CannotStart(command.program, launch.error));
         return;
     }
     WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
@@ -60,21 +90,20 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     view.FocusStart();
     const auto exitCode = launch.process.ExitCode();
     if (exitCode && *exitCode != 0) {
-        const std::wstring failure =
-            host.FromCodePage(messages::Failed(!import, command.exeName, *exitCode));
+        const std::wstring failure = messages::Failed(!import, command.exeName, *exitCode);
         if (import) {
             ReportFailedImport(host, view, job, failure);
         } else {
             view.ShowMessage(failure);
         }
     } else {
-        Say(host, view, operation.success);
+        view.ShowMessage(operation.success);
     }
 }
 
 } // namespace
 
-void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
+void WaitForTool(Host& host, ToolView& view, const std::wstring& exeName,
                  const StartedProcess& started, const std::string& busy, const std::string& ready) {
     // A disabled button would leave the window without a focus, and the keyboard without use.
     view.MoveFocusOffStart();
@@ -119,7 +148,7 @@ void RunSelectedOperation(Host& host, ToolView& view) {
         return;
     }
     if (!view.SelectedBank()) {
-        Say(host, view, messages::ChooseBank);
+        view.ShowMessage(messages::ChooseBank);
         return;
     }
     if (view.ActionState() == action_state::Extract) {

@@ -12,7 +12,7 @@ void RunSelectedOperation(Host& host, ToolView& view);
 
 // Shows the busy caption while the started process, or any other process named exeName,
 // runs; the window handles its messages meanwhile. Then shows the ready caption.
-void WaitForTool(Host& host, ToolView& view, const std::string& exeName,
+void WaitForTool(Host& host, ToolView& view, const std::wstring& exeName,
                  const StartedProcess& started, const std::string& busy, const std::string& ready);
 
 } // namespace kvb

@@ -16,7 +16,7 @@ public:
     virtual std::wstring GameFolderText() = 0;
     virtual std::wstring WorkFolderText() = 0;
     virtual bool SfxChecked() = 0;
-    virtual std::optional<std::string> SelectedBank() = 0; // none: no entry selected
+    virtual std::optional<std::wstring> SelectedBank() = 0; // none: no entry selected
 
     virtual std::string ActionState() = 0;
     virtual void SetActionState(const std::string& state) = 0;

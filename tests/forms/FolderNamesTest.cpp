@@ -71,9 +71,7 @@ protected:
         ShowActive(form);
         return form;
     }
-    std::string ToolFolder() {
-        return ShortFormOf(host, Wide(install.Path())).ansi.value_or("") + "\\";
-    }
+    std::string ToolFolder() { return Ansi(ShortFormOf(host, Wide(install.Path())).path) + "\\"; }
 
     TempFolder install{"kvb-install"};
     WindowsPathsHost host;
@@ -110,7 +108,7 @@ TEST_P(FolderNames, FromTheFieldToTheToolkit) {
     if (c.kvbInLukasz) {
         host.executablePath = LukaszKvb + L"\\KVB.exe";
     }
-    host.SetClipboardText(nullptr, "before");
+    host.SetClipboardText(nullptr, L"before");
     Click(form.CmdStart);
     Click(form.CmdDebug);
 

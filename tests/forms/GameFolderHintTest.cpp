@@ -66,8 +66,8 @@ TEST_P(GameFolderHint, ShowsOnlyForAFolderWithoutTheLookupTables) {
         return;
     }
     EXPECT_EQ(hint.Title(), "Is this the game's folder?");
-    EXPECT_EQ(hint.Text(), "This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder "
-                           "where ZRK Velmora is installed: the one that holds the audio folder.");
+    EXPECT_EQ(hint.Text(), L"This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder "
+                           L"where ZRK Velmora is installed: the one that holds the audio folder.");
     // The stem points at the field: its tip lies on the field's lower edge.
     RECT field = {};
     ::GetWindowRect(static_cast<HWND>(form.TxtDossZRK.Handle()), &field);
@@ -90,7 +90,7 @@ TEST_F(GameFolderHint, GoesWhenTheTextChangesAndDoesNotBlockAnything) {
     Click(form.CmdParcour);
     ASSERT_TRUE(form.GameFolderHint().Shown());
     // A hint only: the folder is taken as picked.
-    EXPECT_EQ(form.TxtDossZRK.Text(), ShortFormOf(TestHost(), Wide(game.Path())).ansi.value());
+    EXPECT_EQ(form.TxtDossZRK.WideText(), ShortFormOf(TestHost(), Wide(game.Path())).path);
     EXPECT_TRUE(form.GP2.Visible());
     form.TxtDossZRK.SetText("C:\\");
     EXPECT_FALSE(form.GameFolderHint().Shown());

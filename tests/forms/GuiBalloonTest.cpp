@@ -8,6 +8,7 @@
 #include "gui/Edit.h"
 #include "gui/Form.h"
 #include "tests/forms/FormsTestSupport.h"
+#include "tests/support/TextConversion.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -129,7 +130,7 @@ TEST_F(Balloon, ShowsItsTitleAndTextAndHides) {
     EXPECT_TRUE(form->balloon.Shown());
     EXPECT_TRUE(::IsWindowVisible(H(form->balloon.Handle())));
     EXPECT_EQ(form->balloon.Title(), Title);
-    EXPECT_EQ(form->balloon.Text(), Text);
+    EXPECT_EQ(form->balloon.Text(), Wide(Text));
     form->balloon.Hide();
     EXPECT_FALSE(form->balloon.Shown());
     EXPECT_FALSE(::IsWindowVisible(H(form->balloon.Handle())));
@@ -152,7 +153,7 @@ TEST_F(Balloon, TheWindowMakesRoomForTheTitleAndALongTextWraps) {
     const SIZE wrapped = WindowSize(tooltip);
     EXPECT_GT(wrapped.cy, longTitle.cy);
     EXPECT_LT(wrapped.cx, gui::Scale(400, form->CurrentDpi()));
-    EXPECT_EQ(form->balloon.Text(), longText);
+    EXPECT_EQ(form->balloon.Text(), Wide(longText));
 }
 
 TEST_F(Balloon, ItsStemPointsAtTheAnchorsLowerEdgeALittleInFromItsLeft) {
@@ -185,7 +186,7 @@ TEST_F(Balloon, ShowingAgainReplacesTheTextAndStartsTheTimeOver) {
     // Past the first showing's time, well inside the second's.
     PumpFor(first + hideAfter + 250ms - Clock::now());
     EXPECT_TRUE(form->balloon.Shown());
-    EXPECT_EQ(form->balloon.Text(), "Second");
+    EXPECT_EQ(form->balloon.Text(), L"Second");
     EXPECT_TRUE(PumpUntilHidden(form->balloon, 5s));
 }
 

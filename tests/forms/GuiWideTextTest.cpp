@@ -52,15 +52,15 @@ public:
         field.OnChange = [this] { ++changes; };
         field.OnEnter = [this] { events.push_back("enter"); };
         field.OnExit = [this] { events.push_back("exit"); };
-        field.OnKeyPress = [this](char& key) {
+        field.OnKeyPress = [this](wchar_t& key) {
             keys += key;
-            if (key == '#') {
+            if (key == L'#') {
                 key = 0;
-            } else if (key == '*') {
-                key = '+';
+            } else if (key == L'*') {
+                key = L'+';
             }
         };
-        list.OnKeyPress = [this](char& key) { listKeys += key; };
+        list.OnKeyPress = [this](wchar_t& key) { listKeys += key; };
         go.OnClick = [this] { ++clicks; };
     }
     gui::Edit& field;
@@ -70,8 +70,8 @@ public:
     int changes = 0;
     int clicks = 0;
     std::vector<std::string> events;
-    std::string keys;
-    std::string listKeys;
+    std::wstring keys;
+    std::wstring listKeys;
 };
 
 using WideText = SampleFormTest<WideSample>;
@@ -129,7 +129,7 @@ TEST_F(WideText, AnAnsiTextSetAndReadGoesThroughTheCodePageAsBefore) {
     EXPECT_EQ(form->changes, 1);
 }
 
-// A typed character, what the key-press event sees of it, and what the field then holds.
+// A typed character and what the field then holds; the key-press event sees the character.
 struct KeyCase {
     const char* name;
     wchar_t typed;
@@ -138,27 +138,32 @@ struct KeyCase {
 };
 
 const KeyCase KeyCases[] = {
-    {"PlainLetter", L'q', L"q"},         {"SwallowedByTheHandler", L'#', L""},
-    {"ChangedByTheHandler", L'*', L"+"}, {"WesternLetter", L'\u00E9', L"\u00E9"},
-    {"EuroSign", L'\u20AC', L"\u20AC"},  {"LetterOutsideTheCodePage", L'\u0141', L"\u0141"},
+    {"PlainLetter", L'q', L"q"},
+    {"SwallowedByTheHandler", L'#', L""},
+    {"ChangedByTheHandler", L'*', L"+"},
+    {"WesternLetter", L'\u00E9', L"\u00E9"},
+    {"EuroSign", L'\u20AC', L"\u20AC"},
+    {"LetterOutsideTheCodePage", L'\u0141', L"\u0141"},
+    {"JapaneseLetter", L'\u8868', L"\u8868"},
 };
 
 class KeyPress : public WideText, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyPress, TheEventSeesTheCodePageByteAndAKeyLeftAloneGoesOnWhole) {
+TEST_P(KeyPress, TheEventSeesTheCharacterWholeAndAKeyLeftAloneGoesOn) {
     FocusOn(form->field);
     TypeWide(form->field, std::wstring(1, GetParam().typed));
-    EXPECT_EQ(form->keys, ReadThroughCodePage(std::wstring(1, GetParam().typed)).text);
+    EXPECT_EQ(form->keys, std::wstring(1, GetParam().typed));
     EXPECT_EQ(form->field.WideText(), GetParam().held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyPress, ::testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WideText, AListsKeyPressSeesTheCodePageByteToo) {
+// Under every code page, 65001 too, where a byte for the key was once asked for and refused.
+TEST_F(WideText, AListsKeyPressSeesTheCharacterWholeToo) {
     FocusOn(form->list);
-    TypeWide(form->list, L"\u20AC");
-    EXPECT_EQ(form->listKeys, ReadThroughCodePage(L"\u20AC").text);
+    TypeWide(form->list, L"q\u20AC\u0141\u8868");
+    EXPECT_EQ(form->listKeys, L"q\u20AC\u0141\u8868");
 }
 
 TEST_F(WideText, TabMovesOnWithEnterAndExitAndEnterClicksTheFocusedButton) {

@@ -3,6 +3,7 @@
 #include "tests/forms/MainFormFixture.h"
 #include "tests/forms/ShellInput.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TextConversion.h"
 #include "paths/PathHelpers.h"
 
 #include <windows.h>
@@ -75,7 +76,7 @@ protected:
 
     std::string Tool(const std::string& name) const { return install / name; }
     static std::string ShortOf(const std::string& path) {
-        return ShortFormOf(TestHost(), Wide(path)).ansi.value_or("");
+        return Ansi(ShortFormOf(TestHost(), Wide(path)).path);
     }
     std::string ToolFolderShort() { return ShortOf(install.Path()) + "\\"; }
     std::string G() { return ShortOf(game.Path()); }
@@ -152,7 +153,7 @@ TEST_P(Operations, TheToolkitReceivesTheComposedCommandLine) {
     ASSERT_EQ(records.size(), 1u);
     const std::string arguments = c.arguments(G(), W());
     EXPECT_TRUE(records[0].raw.ends_with(arguments)) << records[0].raw;
-    EXPECT_EQ(UpString(records[0].args[0]), UpString(ToolFolderShort() + c.tool))
+    EXPECT_EQ(UpString(Wide(records[0].args[0])), UpString(Wide(ToolFolderShort() + c.tool)))
         << "the program beside KVB.exe";
     EXPECT_EQ(TestHost().messages, std::vector<std::string>{Title + std::string(c.message)});
     EXPECT_EQ(form.ActionState(), c.import ? "Import" : "Extract");
@@ -335,7 +336,7 @@ TEST_P(Refusals, AFolderThatIsNotThereStartsAndCopiesNothing) {
     FocusOn(form.CmdAbout); // no field exit turns the texts short first
     form.TxtDossZRK.SetText(gameText);
     form.TxtDoss.SetText(workText);
-    TestHost().SetClipboardText(nullptr, "before");
+    TestHost().SetClipboardText(nullptr, L"before");
 
     Click(c.debug ? form.CmdDebug : form.CmdStart);
 
@@ -382,7 +383,7 @@ TEST_F(ToolRun, DebugCopiesTheLineThenOpensThePrompt) {
     const std::string line = ToolFolderShort() + "dunq_sfx.exe -e " + G() + "\\audio\\SFX\\GENRL " +
                              W() + "\\SFX " + G() + "\\audio\\CONFIG\\BankLkup.dat";
     for (int press = 0; press < 2; ++press) {
-        TestHost().SetClipboardText(nullptr, "before");
+        TestHost().SetClipboardText(nullptr, L"before");
         Click(form.CmdDebug);
         EXPECT_EQ(TestHost().ClipboardText(), line);
     }
@@ -434,7 +435,7 @@ TEST_F(ToolRun, DebugWithNothingToCopySaysWhyAndStillOpensThePrompt) {
         form.TxtDoss.SetText(W());
         c.choose(form);
         TestHost().messages.clear();
-        TestHost().SetClipboardText(nullptr, "before");
+        TestHost().SetClipboardText(nullptr, L"before");
         Click(form.CmdDebug);
         EXPECT_EQ(TestHost().messages, std::vector<std::string>{Title + c.message(W())});
         EXPECT_EQ(TestHost().ClipboardText(), "before");

@@ -10,7 +10,7 @@ namespace kvb::test {
 namespace {
 
 std::string ShortOf(const std::string& path) {
-    return ShortFormOf(TestHost(), Wide(path)).ansi.value_or("");
+    return Ansi(ShortFormOf(TestHost(), Wide(path)).path);
 }
 
 std::string StoredValue(const std::string& config, const std::string& key) {

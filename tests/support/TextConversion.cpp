@@ -1,36 +1,39 @@
 #include "tests/support/TextConversion.h"
 
-#include <windows.h>
+#include "host/CodePage.h"
 
 namespace kvb::test {
 
-namespace {
-
-std::wstring ToWide(unsigned codePage, const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    const int length = ::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), size);
-    wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return wide;
+std::wstring Wide(const std::string& ansi) {
+    return code_page::ToWide(ansi, code_page::Ansi());
 }
 
-} // namespace
-
-std::wstring Wide(const std::string& ansi) {
-    return ToWide(CP_ACP, ansi);
+std::string Ansi(const std::wstring& wide) {
+    return code_page::ToBytes(wide, code_page::Ansi()).value_or("<outside the code page>");
 }
 
 std::wstring FromUtf8(const std::string& utf8) {
-    return ToWide(CP_UTF8, utf8);
+    return code_page::ToWide(utf8, code_page::Utf8);
 }
 
 std::string Utf8(const std::wstring& wide) {
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
+    return code_page::ToBytes(wide, code_page::Utf8).value_or("(not UTF-16)");
+}
+
+std::vector<wchar_t> LettersEndingInTheBackslashByte(unsigned codePage) {
+    std::vector<wchar_t> letters;
+    // The surrogates are no letters on their own.
+    for (unsigned point = 0x80; point <= 0xFFFF; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) {
+            continue;
+        }
+        const wchar_t letter = static_cast<wchar_t>(point);
+        const auto bytes = code_page::ToBytes(std::wstring_view(&letter, 1), codePage);
+        if (bytes && bytes->size() == 2 && (*bytes)[1] == '\\') {
+            letters.push_back(letter);
+        }
+    }
+    return letters;
 }
 
 } // namespace kvb::test

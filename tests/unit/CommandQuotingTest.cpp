@@ -13,32 +13,32 @@ namespace kvb {
 namespace {
 
 struct QuotingCase {
-    std::string argument;
-    std::string expected;
+    std::wstring argument;
+    std::wstring expected;
 };
 
 // Raw strings with the delimiter "q" so that backslashes, quotes and parentheses read as is.
 const QuotingCase quotingCases[] = {
-    {R"q(C:\Temp\SFX)q", R"q(C:\Temp\SFX)q"},
-    {"", ""},
-    {R"q(D:\GAMES\ZRKVEL~1\\audio\CONFIG\BankLkup.dat)q",
-     R"q(D:\GAMES\ZRKVEL~1\\audio\CONFIG\BankLkup.dat)q"},
-    {R"q(C:\My Mods\SFX)q", R"q("C:\My Mods\SFX")q"},
-    {"C:\\My\tMods", "\"C:\\My\tMods\""},
-    {R"q(D:\Rock&Roll)q", R"q("D:\Rock&Roll")q"},
-    {R"q(D:\A|B)q", R"q("D:\A|B")q"},
-    {R"q(D:\A<B)q", R"q("D:\A<B")q"},
-    {R"q(D:\A>B)q", R"q("D:\A>B")q"},
-    {R"q(D:\A^B)q", R"q("D:\A^B")q"},
-    {R"q(D:\GAMES(X86))q", R"q("D:\GAMES(X86)")q"},
-    {R"q(D:\X)Y)q", R"q("D:\X)Y")q"},
+    {LR"q(C:\Temp\SFX)q", LR"q(C:\Temp\SFX)q"},
+    {L"", L""},
+    {LR"q(D:\GAMES\ZRKVEL~1\\audio\CONFIG\BankLkup.dat)q",
+     LR"q(D:\GAMES\ZRKVEL~1\\audio\CONFIG\BankLkup.dat)q"},
+    {LR"q(C:\My Mods\SFX)q", LR"q("C:\My Mods\SFX")q"},
+    {L"C:\\My\tMods", L"\"C:\\My\tMods\""},
+    {LR"q(D:\Rock&Roll)q", LR"q("D:\Rock&Roll")q"},
+    {LR"q(D:\A|B)q", LR"q("D:\A|B")q"},
+    {LR"q(D:\A<B)q", LR"q("D:\A<B")q"},
+    {LR"q(D:\A>B)q", LR"q("D:\A>B")q"},
+    {LR"q(D:\A^B)q", LR"q("D:\A^B")q"},
+    {LR"q(D:\GAMES(X86))q", LR"q("D:\GAMES(X86)")q"},
+    {LR"q(D:\X)Y)q", LR"q("D:\X)Y")q"},
     // A backslash run that meets the closing quote is doubled; one inside the text is not.
-    {R"q(C:\A B\)q", R"q("C:\A B\\")q"},
-    {R"q(C:\A B\\)q", R"q("C:\A B\\\\")q"},
-    {R"q(C:\A B\C\D)q", R"q("C:\A B\C\D")q"},
+    {LR"q(C:\A B\)q", LR"q("C:\A B\\")q"},
+    {LR"q(C:\A B\\)q", LR"q("C:\A B\\\\")q"},
+    {LR"q(C:\A B\C\D)q", LR"q("C:\A B\C\D")q"},
     // An embedded quote is escaped, and so is every backslash before it.
-    {R"q(A B"C)q", R"q("A B\"C")q"},
-    {R"q(A B\"C)q", R"q("A B\\\"C")q"},
+    {LR"q(A B"C)q", LR"q("A B\"C")q"},
+    {LR"q(A B\"C)q", LR"q("A B\\\"C")q"},
 };
 
 TEST(CommandQuoting, QuotesOnlyArgumentsWithSpacesTabsOrShellCharacters) {
@@ -52,15 +52,14 @@ struct LocalMemoryFree {
 };
 
 // The system's own command-line parser, with a program name in front as a process sees it.
-std::vector<std::string> ParsedArguments(const std::string& arguments) {
-    const std::string commandLine = "tool.exe " + arguments;
-    const std::wstring wide(commandLine.begin(), commandLine.end());
+std::vector<std::wstring> ParsedArguments(const std::wstring& arguments) {
+    const std::wstring commandLine = L"tool.exe " + arguments;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalMemoryFree> argv(::CommandLineToArgvW(wide.c_str(), &count));
-    std::vector<std::string> parsed;
+    const std::unique_ptr<LPWSTR, LocalMemoryFree> argv(
+        ::CommandLineToArgvW(commandLine.c_str(), &count));
+    std::vector<std::wstring> parsed;
     for (int i = 1; argv && i < count; ++i) {
-        const std::wstring argument = argv.get()[i];
-        parsed.emplace_back(argument.begin(), argument.end());
+        parsed.emplace_back(argv.get()[i]);
     }
     return parsed;
 }
@@ -70,8 +69,8 @@ TEST(CommandQuoting, TheSystemParserReadsEachQuotedArgumentBackWhole) {
         if (c.argument.empty()) {
             continue; // an empty argument leaves no trace on a command line
         }
-        const std::string line = QuoteArgumentIfNeeded(c.argument) + " next";
-        EXPECT_EQ(ParsedArguments(line), (std::vector<std::string>{c.argument, "next"}))
+        const std::wstring line = QuoteArgumentIfNeeded(c.argument) + L" next";
+        EXPECT_EQ(ParsedArguments(line), (std::vector<std::wstring>{c.argument, L"next"}))
             << "argument: " << c.argument;
     }
 }

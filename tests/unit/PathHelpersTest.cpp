@@ -1,5 +1,7 @@
 #include "paths/PathHelpers.h"
 
+#include "host/CodePage.h"
+
 #include "tests/support/InertHost.h"
 #include "tests/support/TextConversion.h"
 
@@ -31,34 +33,53 @@ public:
 };
 
 struct TextCase {
-    std::string input;
-    std::string expected;
+    std::wstring input;
+    std::wstring expected;
 };
 
 TEST(PathHelpers, TrimTrailingSeparatorDropsExactlyOneBackslash) {
     const TextCase cases[] = {
-        {R"(D:\Work\)", R"(D:\Work)"},
-        {R"(D:\Work)", R"(D:\Work)"},
-        {R"(D:\Work\\)", R"(D:\Work\)"},
-        {R"(\)", ""},
-        {"", ""},
-        {"D:/Work/", "D:/Work/"},
-        {R"(C:\)", "C:"},
+        {LR"(D:\Work\)", LR"(D:\Work)"},
+        {LR"(D:\Work)", LR"(D:\Work)"},
+        {LR"(D:\Work\\)", LR"(D:\Work\)"},
+        {LR"(\)", L""},
+        {L"", L""},
+        {L"D:/Work/", L"D:/Work/"},
+        {LR"(C:\)", L"C:"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(TrimTrailingSeparator(c.input), c.expected) << "input: " << c.input;
     }
 }
 
+// In code pages 932, 936 and 950 many letters are two bytes of which the second is the
+// backslash's byte: the trim takes the separator after such a letter and leaves the letter
+// whole, and the text still reaches the code page as the letter's bytes and the separator's.
+TEST(PathHelpers, TrimTrailingSeparatorKeepsALetterWhoseSecondByteIsTheBackslashs) {
+    for (const unsigned codePage : {932u, 936u, 950u}) {
+        const std::vector<wchar_t> letters = test::LettersEndingInTheBackslashByte(codePage);
+        ASSERT_GT(letters.size(), 10u) << "code page " << codePage;
+        for (const wchar_t letter : letters) {
+            const std::wstring folder = std::wstring(L"D:\\My ") + letter + L"\\" + letter;
+            EXPECT_EQ(TrimTrailingSeparator(folder + L"\\"), folder);
+            EXPECT_EQ(TrimTrailingSeparator(folder), folder);
+            const auto bytes = code_page::ToBytes(TrimTrailingSeparator(folder + L"\\"), codePage);
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_EQ(code_page::ToWide(*bytes, codePage), folder);
+            EXPECT_EQ(bytes->back(), '\\') << "the letter's own second byte stays";
+        }
+    }
+}
+
 TEST(PathHelpers, UpStringUpperCasesAsciiLettersOnly) {
     const TextCase cases[] = {
-        {"dunq_Sfx.exe", "DUNQ_SFX.EXE"},
-        {"", ""},
-        {"azAZ09", "AZAZ09"},
+        {L"dunq_Sfx.exe", L"DUNQ_SFX.EXE"},
+        {L"", L""},
+        {L"azAZ09", L"AZAZ09"},
         // The neighbours of the letter ranges stay as they are.
-        {"`{@[", "`{@["},
-        // Bytes above 127 (here e-acute and a-grave of the ANSI code page) are not letters to us.
-        {"\xE9t\xE9 \xE0", "\xE9T\xE9 \xE0"},
+        {L"`{@[", L"`{@["},
+        // Letters outside ASCII are not letters to us, whatever the code page.
+        {L"\u00E9t\u00E9 \u00E0 \u0451 \u8868", L"\u00E9T\u00E9 \u00E0 \u0451 \u8868"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(UpString(c.input), c.expected) << "input: " << c.input;
@@ -110,33 +131,31 @@ TEST(PathHelpers, ShortPathTakesTheAnswerOnlyWhenItFitsTheBuffer) {
     }
 }
 
-// The ANSI forms of a path by what the drive and the code page allow; the host's code page
-// holds the letters below 256, as a Western one does.
-TEST(PathHelpers, AnsiFormsTakeThePathItselfOrAShortFormThatFits) {
+// The forms of a path the toolkit can be handed, by what the drive and the code page allow.
+TEST(PathHelpers, FittingFormsTakeThePathItselfOrAShortFormThatFits) {
     struct Case {
         const char* what;
         std::wstring path;
         std::optional<ShortPathAnswer> shortAnswer; // none: the path does not exist
-        std::wstring shortWide;
-        std::optional<std::string> shortAnsi;
-        std::optional<std::string> ansi;
+        std::wstring shortPath;
+        bool shortFits;
+        std::optional<std::wstring> fitting;
     };
     const std::wstring lukasz = L"C:\\Users\\\u0141ukasz\\Mods";
+    ASSERT_FALSE(FitsCodePage(lukasz)) << "the code page holds the letter of the case";
     const std::wstring steam = L"D:\\SteamLibrary\\steamapps\\common\\ZRK Velmora";
     const Case cases[] = {
         {"fits, with a short name", L"C:\\Program Files", ShortPathAnswer{11, L"C:\\PROGRA~1"},
-         L"C:\\PROGRA~1", "C:\\PROGRA~1", "C:\\Program Files"},
-        {"fits, a drive without short names", steam, ShortPathAnswer{40, steam}, steam,
-         "D:\\SteamLibrary\\steamapps\\common\\ZRK Velmora",
-         "D:\\SteamLibrary\\steamapps\\common\\ZRK Velmora"},
+         L"C:\\PROGRA~1", true, L"C:\\Program Files"},
+        {"fits, a drive without short names", steam, ShortPathAnswer{40, steam}, steam, true,
+         steam},
         {"outside the code page, with a short name", lukasz,
-         ShortPathAnswer{19, L"C:\\Users\\UKASZ~1\\Mods"}, L"C:\\Users\\UKASZ~1\\Mods",
-         "C:\\Users\\UKASZ~1\\Mods", "C:\\Users\\UKASZ~1\\Mods"},
+         ShortPathAnswer{19, L"C:\\Users\\UKASZ~1\\Mods"}, L"C:\\Users\\UKASZ~1\\Mods", true,
+         L"C:\\Users\\UKASZ~1\\Mods"},
         {"outside the code page, no short names", lukasz, ShortPathAnswer{19, lukasz}, lukasz,
-         std::nullopt, std::nullopt},
-        {"outside the code page and missing", lukasz, std::nullopt, L"", std::nullopt,
-         std::nullopt},
-        {"fits and missing", L"C:\\Gone", std::nullopt, L"", std::nullopt, "C:\\Gone"},
+         false, std::nullopt},
+        {"outside the code page and missing", lukasz, std::nullopt, L"", false, std::nullopt},
+        {"fits and missing", L"C:\\Gone", std::nullopt, L"", false, L"C:\\Gone"},
     };
     for (const Case& c : cases) {
         ShortPathHost host;
@@ -144,9 +163,9 @@ TEST(PathHelpers, AnsiFormsTakeThePathItselfOrAShortFormThatFits) {
             host.answers[c.path] = *c.shortAnswer;
         }
         const ShortForm form = ShortFormOf(host, c.path);
-        EXPECT_EQ(form.wide, c.shortWide) << c.what;
-        EXPECT_EQ(form.ansi, c.shortAnsi) << c.what;
-        EXPECT_EQ(AnsiFormOf(host, c.path), c.ansi) << c.what;
+        EXPECT_EQ(form.path, c.shortPath) << c.what;
+        EXPECT_EQ(form.fits, c.shortFits) << c.what;
+        EXPECT_EQ(FittingFormOf(host, c.path), c.fitting) << c.what;
     }
 }
 
@@ -157,11 +176,11 @@ TEST(PathHelpers, ToolFolderIsTheShortFormOfTheExecutablesFolderAtEachCall) {
     host.answers[LR"(D:\Moved\)"] = {9, LR"(D:\Moved\)"};
     host.answers[L"D:\\\u0141ukasz\\"] = {9, L"D:\\\u0141ukasz\\"};
 
-    EXPECT_EQ(ToolFolder(host), R"(C:\Tools\FRONTE~1\)");
+    EXPECT_EQ(ToolFolder(host), LR"(C:\Tools\FRONTE~1\)");
     EXPECT_EQ(host.queried, std::vector<std::wstring>{LR"(C:\Tools\Front End\)"});
 
     host.executablePath = LR"(D:\Moved\KVB.exe)";
-    EXPECT_EQ(ToolFolder(host), R"(D:\Moved\)");
+    EXPECT_EQ(ToolFolder(host), LR"(D:\Moved\)");
 
     host.executablePath = LR"(E:\Gone\KVB.exe)";
     EXPECT_EQ(ToolFolder(host), std::nullopt);

@@ -92,10 +92,10 @@ public:
             wakeUpsLeft_ = WakeUpsPerLook;
         }
         if (readTimes.size() > ReadsStillFinding) {
-            return {{4, "explorer.exe"}};
+            return {{4, L"explorer.exe"}};
         }
         // One the program did not start, say a second copy run by hand.
-        return {{4, "explorer.exe"}, {77, "C:\\KVB\\DUNQ_SFX.EXE"}};
+        return {{4, L"explorer.exe"}, {77, L"C:\\KVB\\DUNQ_SFX.EXE"}};
     }
 
     std::vector<Clock::time_point> readTimes;
@@ -115,7 +115,7 @@ public:
     std::wstring GameFolderText() override { return {}; }
     std::wstring WorkFolderText() override { return {}; }
     bool SfxChecked() override { return true; }
-    std::optional<std::string> SelectedBank() override { return std::nullopt; }
+    std::optional<std::wstring> SelectedBank() override { return std::nullopt; }
     std::string ActionState() override { return state; }
     void SetActionState(const std::string& text) override { state = text; }
     void SetStartEnabled(bool enabled) override { startEnabled = enabled; }
@@ -136,7 +136,7 @@ TEST(WaitForTool, ReadsNoProcessListWhileItsProcessRunsThenOnlyAtAGentlePace) {
     CountingHost host(held);
     CountingView view;
 
-    WaitForTool(host, view, "dunq_sfx.exe", held.Process(), "Extracting", "Extract");
+    WaitForTool(host, view, L"dunq_sfx.exe", held.Process(), "Extracting", "Extract");
 
     EXPECT_EQ(host.readsWhileRunning, 0);
     EXPECT_EQ(host.wakeUpsBeforeFirstRead, WakeUpsWhileRunning);

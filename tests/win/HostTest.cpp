@@ -1,4 +1,5 @@
 // The host services against the real Win32 API, on temporary folders.
+#include "host/CodePage.h"
 #include "host/Win32Host.h"
 #include "settings/Settings.h"
 #include "tests/support/ChildProcess.h"
@@ -15,8 +16,8 @@ namespace kvb {
 namespace {
 
 using test::ChildProcess;
-using test::ReadWholeFile;
 using test::FromUtf8;
+using test::ReadWholeFile;
 using test::TempFolder;
 using test::Utf8;
 using test::Wide;
@@ -60,16 +61,15 @@ TEST(ShortPathOnWindows, ANameOutsideTheCodePageGetsAShortFormThatFits) {
     TempFolder temp;
     const std::wstring folder = Wide(temp.Path()) + FromUtf8("\\\xC5\x81ukasz \xE4\xB8\xAD");
     ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
-    EXPECT_EQ(host.ToCodePage(folder), std::nullopt);
+    EXPECT_FALSE(FitsCodePage(folder));
     const ShortForm form = ShortFormOf(host, folder);
-    ASSERT_FALSE(form.wide.empty());
-    ASSERT_TRUE(form.ansi.has_value()) << Utf8(form.wide);
-    EXPECT_EQ(LongPathOf(host.FromCodePage(*form.ansi)), folder);
-    EXPECT_EQ(AnsiFormOf(host, folder), form.ansi);
+    ASSERT_FALSE(form.path.empty());
+    ASSERT_TRUE(form.fits) << Utf8(form.path);
+    EXPECT_EQ(LongPathOf(form.path), folder);
+    EXPECT_EQ(FittingFormOf(host, folder), form.path);
 }
 
 TEST(CodePageOnWindows, OnlyAnExactWayBackFits) {
-    Win32Host host;
     ASSERT_EQ(::GetACP(), 1252u) << "the cases below are those of the Western code page";
     struct Case {
         const char* what;
@@ -86,9 +86,9 @@ TEST(CodePageOnWindows, OnlyAnExactWayBackFits) {
     };
     for (const Case& c : cases) {
         const std::wstring wide = FromUtf8(c.utf8);
-        EXPECT_EQ(host.ToCodePage(wide), c.ansi) << c.what;
+        EXPECT_EQ(code_page::ToBytes(wide, code_page::Ansi()), c.ansi) << c.what;
         if (c.ansi) {
-            EXPECT_EQ(host.FromCodePage(*c.ansi), wide) << c.what;
+            EXPECT_EQ(code_page::ToWide(*c.ansi, code_page::Ansi()), wide) << c.what;
         }
     }
 }
@@ -114,7 +114,7 @@ TEST(ExecutableOnWindows, PathIsLongAndNamesThisProgram) {
     Win32Host host;
     const std::wstring path = host.ExecutablePath();
     EXPECT_EQ(path, LongPathOf(path));
-    EXPECT_NE(UpString(Utf8(path)).find("KVB_WIN_TESTS.EXE"), std::string::npos) << Utf8(path);
+    EXPECT_NE(UpString(path).find(L"KVB_WIN_TESTS.EXE"), std::wstring::npos) << Utf8(path);
 }
 
 TEST(ProcessesOnWindows, SnapshotFindsAChildProcess) {
@@ -127,8 +127,8 @@ TEST(ProcessesOnWindows, SnapshotFindsAChildProcess) {
     const auto found = std::find_if(processes.begin(), processes.end(),
                                     [&](const ProcessEntry& e) { return e.id == child.Id(); });
     ASSERT_NE(found, processes.end());
-    EXPECT_EQ(UpString(found->exeFile.substr(found->exeFile.find_last_of("\\:") + 1)),
-              "DUNQ_SFX.EXE");
+    EXPECT_EQ(UpString(found->exeFile.substr(found->exeFile.find_last_of(L"\\:") + 1)),
+              L"DUNQ_SFX.EXE");
     EXPECT_TRUE(std::any_of(processes.begin(), processes.end(),
                             [](const ProcessEntry& e) { return e.id == ::GetCurrentProcessId(); }));
 }
@@ -139,18 +139,18 @@ TEST(SettingsFileOnWindows, StoresGiveTheIniLayout) {
     const std::string path = temp / "config.ini";
     Settings settings(host, Wide(path));
 
-    settings.Store("dossexportimport", "C:\\TEMP");
+    settings.Store("dossexportimport", L"C:\\TEMP");
     EXPECT_EQ(ReadWholeFile(path), "[config]\r\ndossexportimport=C:\\TEMP\r\n");
 
-    settings.Store("option", "extract");
-    settings.Store("method", "sfx");
-    settings.Store("dossexportimport", ""); // rewritten in its own line
+    settings.Store("option", L"extract");
+    settings.Store("method", L"sfx");
+    settings.Store("dossexportimport", L""); // rewritten in its own line
     EXPECT_EQ(ReadWholeFile(path),
               "[config]\r\ndossexportimport=\r\noption=extract\r\nmethod=sfx\r\n");
 
-    EXPECT_EQ(settings.Read("option", "none"), "extract");
-    EXPECT_EQ(settings.Read("dossier", "fallback"), "fallback");
-    EXPECT_EQ(settings.Read("dossexportimport", "C:\\Temp"), "");
+    EXPECT_EQ(settings.Read("option", L"none"), L"extract");
+    EXPECT_EQ(settings.Read("dossier", L"fallback"), L"fallback");
+    EXPECT_EQ(settings.Read("dossexportimport", L"C:\\Temp"), L"");
 }
 
 TEST(SettingsFileOnWindows, TheFileStaysAnsiTextInAFolderNamedOutsideTheCodePage) {
@@ -159,9 +159,13 @@ TEST(SettingsFileOnWindows, TheFileStaysAnsiTextInAFolderNamedOutsideTheCodePage
     const std::wstring folder = Wide(temp.Path()) + FromUtf8("\\\xC5\x81ukasz");
     ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
     Settings settings(host, folder + L"\\config.ini");
-    settings.Store("dossier", "C:\\Jos\xE9");
-    EXPECT_EQ(settings.Read("dossier", ""), "C:\\Jos\xE9");
-    const std::string shortFolder = ShortFormOf(host, folder).ansi.value();
+    EXPECT_TRUE(settings.Store("dossier", L"C:\\Jos\u00E9"));
+    EXPECT_EQ(settings.Read("dossier", L""), L"C:\\Jos\u00E9");
+    // A value the code page cannot hold is not written with '?' in it: the key keeps its value.
+    EXPECT_FALSE(settings.Store("dossier", folder));
+    EXPECT_EQ(settings.Read("dossier", L""), L"C:\\Jos\u00E9");
+    const std::string shortFolder =
+        code_page::ToBytes(ShortFormOf(host, folder).path, code_page::Ansi()).value();
     EXPECT_EQ(ReadWholeFile(shortFolder + "\\config.ini"), "[config]\r\ndossier=C:\\Jos\xE9\r\n");
 }
 
@@ -234,14 +238,18 @@ TEST(FilesOnWindows, ACheckedCopyGivesTheExactBytesOrLeavesTheTargetAsItWas) {
 TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
     Win32Host host;
     const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";
-    ASSERT_TRUE(host.SetClipboardText(nullptr, text));
+    ASSERT_TRUE(host.SetClipboardText(nullptr, Wide(text)));
     EXPECT_EQ(host.ClipboardText(), text);
     EXPECT_EQ(ClipboardUnicodeText(), Wide(text));
 
     // An e-acute of the code page arrives as U+00E9, whatever the keyboard language.
-    ASSERT_TRUE(host.SetClipboardText(nullptr, "C:\\Jos\xE9\\Mods"));
+    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\Jos\u00E9\\Mods"));
     EXPECT_EQ(host.ClipboardText(), "C:\\Jos\xE9\\Mods");
     EXPECT_EQ(ClipboardUnicodeText(), L"C:\\Jos\u00E9\\Mods");
+
+    // A letter the code page lacks goes on the clipboard whole, as Unicode text.
+    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\\u0141ukasz \u8868\\Mods"));
+    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\\u0141ukasz \u8868\\Mods");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::string CopyStandIn(const TempFolder& folder, const std::string& relative) {
 
 TEST(ProcessLookupOnWindows, NoneRunning) {
     Win32Host host;
-    EXPECT_EQ(GetProcessId(host, "dunq_stream.exe"), 0u);
+    EXPECT_EQ(GetProcessId(host, L"dunq_stream.exe"), 0u);
 }
 
 TEST(ProcessLookupOnWindows, AnUpperCaseNameOnDiskMatches) {
@@ -32,7 +32,7 @@ TEST(ProcessLookupOnWindows, AnUpperCaseNameOnDiskMatches) {
     TempFolder folder;
     ChildProcess child('"' + CopyStandIn(folder, "DUNQ_STREAM.EXE") + '"', Sleeping);
     ASSERT_TRUE(child.Running());
-    EXPECT_EQ(GetProcessId(host, "dunq_stream.exe"), child.Id());
+    EXPECT_EQ(GetProcessId(host, L"dunq_stream.exe"), child.Id());
 }
 
 TEST(ProcessLookupOnWindows, TwoInstancesGiveTheLaterEntry) {
@@ -48,7 +48,7 @@ TEST(ProcessLookupOnWindows, TwoInstancesGiveTheLaterEntry) {
         }
     }
     ASSERT_NE(last, 0u);
-    EXPECT_EQ(GetProcessId(host, "dunq_stream.exe"), last);
+    EXPECT_EQ(GetProcessId(host, L"dunq_stream.exe"), last);
 }
 
 TEST(ProcessLookupOnWindows, AFolderNamedLikeTheToolDoesNotMatch) {
@@ -57,8 +57,8 @@ TEST(ProcessLookupOnWindows, AFolderNamedLikeTheToolDoesNotMatch) {
     folder.MakeFolder("dunq_stream.exe");
     ChildProcess child('"' + CopyStandIn(folder, "dunq_stream.exe\\helper.exe") + '"', Sleeping);
     ASSERT_TRUE(child.Running());
-    EXPECT_EQ(GetProcessId(host, "dunq_stream.exe"), 0u);
-    EXPECT_EQ(GetProcessId(host, "helper.exe"), child.Id());
+    EXPECT_EQ(GetProcessId(host, L"dunq_stream.exe"), 0u);
+    EXPECT_EQ(GetProcessId(host, L"helper.exe"), child.Id());
 }
 
 } // namespace
