@@ -144,6 +144,20 @@ kvb_prepare_dpi_prefix() {
   fi
 }
 
+# A copy of a prepared prefix for the tests of another locale. Wine's own DLLs, most of its
+# size, are shared as hard links, as only a prefix update rewrites them; every other file is
+# the copy's own.
+kvb_prepare_locale_prefix() {
+  local from=$1 to=$2
+  if [ ! -f "$to/.kvb-ready" ]; then
+    rm -rf "$to"
+    cp -a -l "$from" "$to"
+    find "$to" -type f -links +1 ! -path "$to/drive_c/windows/system32/*" -exec sh -c \
+      'for f; do cp -p "$f" "$f.kvb-copy" && mv -f "$f.kvb-copy" "$f"; done' sh {} +
+    touch "$to/.kvb-ready"
+  fi
+}
+
 # Copies KVB.exe into a folder of its own, as a user's copy would be (config.ini lands there),
 # and starts it inside a Wine virtual desktop, which draws the title bars a window manager
 # would. Returns once the window named by $1 is up.

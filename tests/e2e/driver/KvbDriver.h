@@ -14,6 +14,7 @@
 // beside other tests that show windows.
 #include "tests/e2e/driver/Clipboard.h"
 #include "tests/e2e/driver/Files.h"
+#include "tests/e2e/driver/FolderPicker.h"
 #include "tests/e2e/driver/Install.h"
 #include "tests/e2e/driver/MessageBoxes.h"
 #include "tests/e2e/driver/Process.h"

@@ -99,6 +99,12 @@ TEST_F(ProbeTest, WhatAUserCannotReachCannotBeClicked) {
     EXPECT_EQ(Text(Control("LblLast")), "");
 }
 
+TEST_F(ProbeTest, DroppedFilesArriveAsTheReceiversOwnDropBlock) {
+    EXPECT_TRUE(DropFiles(form, {L"C:\\first folder", L"C:\\second"}));
+    EXPECT_EQ(Text(Control("LblLast")), "dropped 2: C:\\first folder");
+    EXPECT_FALSE(DropFiles(Control("CmdHidden"), {L"C:\\"})); // nothing to drop it on
+}
+
 TEST_F(ProbeTest, SelectingAListEntryNotifiesTheParent) {
     HWND list = Control("LstItems");
     for (int index : {0, 15, 19}) { // 15 and 19 lie below the visible part

@@ -4,8 +4,13 @@
 #include "tests/e2e/driver/WindowQuery.h"
 #include "tests/e2e/driver/hook/MarkerHook.h"
 
+#include "host/Handles.h"
+
+#include <shlobj.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 
 namespace kvb::e2e {
@@ -71,6 +76,29 @@ private:
 bool PostAndSettle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostedMarker(window).PassedAfter(window, message, wParam, lParam);
 }
+
+// A drop block as the shell builds it: DROPFILES, then each name and its zero, then one more.
+std::string DropBlock(const std::vector<std::wstring>& paths) {
+    std::wstring names;
+    for (const std::wstring& path : paths) {
+        names += path;
+        names += L'\0';
+    }
+    names += L'\0';
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.pt = {4, 4};
+    header.fWide = TRUE;
+    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+    block.append(reinterpret_cast<const char*>(names.data()), names.size() * sizeof(wchar_t));
+    return block;
+}
+
+struct ViewTraits {
+    static void* Invalid() { return nullptr; }
+    static void Close(void* view) { ::UnmapViewOfFile(view); }
+};
+using MappedView = UniqueHandle<void*, ViewTraits>;
 
 bool CanTakeInput(HWND window) {
     return IsVisible(window) && IsEnabled(window);
@@ -231,6 +259,30 @@ bool PressKey(HWND window, UINT virtualKey, Modifier modifier) {
     return held.Holds(modifier) &&
            PostAndSettle(focused(), WM_KEYDOWN, virtualKey, KeyData(virtualKey, false)) &&
            PostAndSettle(focused(), WM_KEYUP, virtualKey, KeyData(virtualKey, true));
+}
+
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
+    if (!IsVisible(window)) {
+        return false;
+    }
+    // The hook in the target copies the block out of this mapping into its own memory.
+    static std::atomic<unsigned long long> lastRequest{0};
+    const unsigned long long number = ++lastRequest;
+    const std::string block = DropBlock(paths);
+    const unsigned long long size = block.size();
+    const KernelHandle mapping(::CreateFileMappingA(
+        INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(sizeof size + size),
+        hook::DropMappingName(::GetCurrentProcessId(), number).c_str()));
+    const MappedView view(mapping ? ::MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, 0)
+                                  : nullptr);
+    if (!view) {
+        return false;
+    }
+    std::memcpy(view.Get(), &size, sizeof size);
+    std::memcpy(static_cast<char*>(view.Get()) + sizeof size, block.data(), block.size());
+    static const UINT request = ::RegisterWindowMessageA(hook::DropMessage);
+    return PostAndSettle(window, request, static_cast<WPARAM>(number),
+                         static_cast<LPARAM>(::GetCurrentProcessId()));
 }
 
 bool CloseForm(HWND form) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace kvb::e2e {
 
@@ -35,6 +36,9 @@ bool Activate(HWND form);
 bool ActivateAndSettle(HWND form, HWND control);
 // Moves the keyboard focus; true when the control has it afterwards.
 bool SetFocusTo(HWND control);
+// Files or folders dragged from Explorer and dropped on the window: it receives the
+// WM_DROPFILES the shell posts, with a block of its own process, as Windows hands one over.
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
 bool CloseForm(HWND form);
 

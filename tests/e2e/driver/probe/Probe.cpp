@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <iterator>
 #include <string>
@@ -106,6 +107,15 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             ::SetFocus(::GetNextDlgTabItem(window, ::GetFocus(), wParam != 0));
         }
         return 0;
+    case WM_DROPFILES: {
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        char first[MAX_PATH] = {};
+        const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+        ::DragQueryFileA(drop, 0, first, static_cast<UINT>(std::size(first)));
+        ::DragFinish(drop);
+        Log("dropped " + std::to_string(count) + ": " + first);
+        return 0;
+    }
     case WM_DESTROY:
         ::PostQuitMessage(ExitCodeOnClose);
         return 0;
@@ -168,6 +178,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     CreateForm(instance, "FrmHidden", "Hidden probe", WS_OVERLAPPEDWINDOW);
     HWND form = CreateForm(instance, "FrmProbe", "Driver probe", WS_OVERLAPPEDWINDOW);
     CreateControls(form);
+    ::DragAcceptFiles(form, TRUE);
     ::ShowWindow(form, show);
     ::SetFocus(Handle("TxtInput"));
 
