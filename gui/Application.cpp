@@ -83,7 +83,14 @@ void Application::Terminate() {
     }
 }
 
+void Application::HideBalloons() {
+    for (const auto& form : forms_) {
+        form->HideBalloons();
+    }
+}
+
 void Application::ShowException(const std::string& message) {
+    HideBalloons();
     Services().ShowMessage(Handle(), title_, code_page::ToWide(message, code_page::Ansi()));
 }
 

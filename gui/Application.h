@@ -54,6 +54,8 @@ public:
         }
     }
     void ShowException(const std::string& message);
+    // Hides every form's balloons; called before a picker or a message box opens.
+    void HideBalloons();
 
     // Destroys every form and forgets the end of the loop (a fresh start, for tests).
     void DestroyForms();

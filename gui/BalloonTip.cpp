@@ -1,6 +1,5 @@
 #include "gui/BalloonTip.h"
 
-#include "host/CodePage.h"
 #include "gui/Dpi.h"
 
 #include <windows.h>
@@ -22,8 +21,6 @@ constexpr UINT_PTR ToolId = 1;
 constexpr UINT_PTR SubclassId = 1;
 // Clear of the tooltip's own timers (1 to 3), which run on the same window.
 constexpr UINT_PTR HideTimer = 0x4B42;
-// The longest text the tooltip hands back (its INFOTIPSIZE).
-constexpr std::size_t TextCapacity = 1024;
 
 HWND H(WindowRef ref) {
     return static_cast<HWND>(ref);
@@ -55,12 +52,19 @@ struct BalloonWindow {
         return tool;
     }
 
-    // The tooltip's own procedure knows nothing of our timer.
+    // The tooltip's own procedure knows nothing of our timer, and puts itself on top of every
+    // window each time it shows; over other programs it has no business.
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR, DWORD_PTR data) {
         if (message == WM_TIMER && wParam == HideTimer) {
             reinterpret_cast<BalloonTip*>(data)->Hide();
             return 0;
+        }
+        if (message == WM_WINDOWPOSCHANGING) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            if (position->hwndInsertAfter == HWND_TOPMOST) {
+                position->hwndInsertAfter = HWND_TOP; // still above its owner, as owned windows are
+            }
         }
         if (message == WM_NCDESTROY) {
             ::RemoveWindowSubclass(window, Subclass, SubclassId);
@@ -71,11 +75,10 @@ struct BalloonWindow {
 
 BalloonTip::BalloonTip(Form& owner, std::chrono::milliseconds hideAfter)
     : owner_(owner), hideAfter_(hideAfter) {
-    HWND tooltip =
-        ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(owner.Handle()), nullptr,
-                          ::GetModuleHandleW(nullptr), nullptr);
+    HWND tooltip = ::CreateWindowExW(
+        0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(owner.Handle()), nullptr,
+        ::GetModuleHandleW(nullptr), nullptr);
     if (!tooltip) {
         throw std::runtime_error("Cannot create a balloon tip on " + owner.Name());
     }
@@ -86,27 +89,26 @@ BalloonTip::BalloonTip(Form& owner, std::chrono::milliseconds hideAfter)
     wchar_t empty[] = L"";
     tool.lpszText = empty;
     ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    owner_.AddBalloon(*this);
 }
 
 BalloonTip::~BalloonTip() {
+    owner_.RemoveBalloon(*this);
     HWND tooltip = H(tooltip_);
     ::KillTimer(tooltip, HideTimer);
     ::RemoveWindowSubclass(tooltip, BalloonWindow::Subclass, SubclassId);
     ::DestroyWindow(tooltip);
 }
 
-void BalloonTip::Show(Control& anchor, const std::string& title, const std::string& text,
+void BalloonTip::Show(Control& anchor, const std::wstring& title, const std::wstring& text,
                       BalloonIcon icon) {
     HWND tooltip = H(tooltip_);
     const int dpi = owner_.CurrentDpi();
     ::SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(MaxTextWidth, dpi));
-    title_ = title;
-    const std::wstring wideTitle = code_page::ToWide(title, code_page::Ansi());
-    ::SendMessageW(tooltip, TTM_SETTITLEW, IconId(icon),
-                   reinterpret_cast<LPARAM>(wideTitle.c_str()));
-    std::wstring wideText = code_page::ToWide(text, code_page::Ansi());
+    ::SendMessageW(tooltip, TTM_SETTITLEW, IconId(icon), reinterpret_cast<LPARAM>(title.c_str()));
+    std::wstring shownText = text;
     TTTOOLINFOW tool = BalloonWindow::Tool(*this);
-    tool.lpszText = wideText.data();
+    tool.lpszText = shownText.data();
     ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 
     RECT edge = {};
@@ -128,14 +130,6 @@ void BalloonTip::Hide() {
 
 bool BalloonTip::Shown() const {
     return ::IsWindowVisible(H(tooltip_)) != FALSE;
-}
-
-std::wstring BalloonTip::Text() const {
-    wchar_t text[TextCapacity] = {};
-    TTTOOLINFOW tool = BalloonWindow::Tool(*this);
-    tool.lpszText = text;
-    ::SendMessageW(H(tooltip_), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return text;
 }
 
 } // namespace kvb::gui

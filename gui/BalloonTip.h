@@ -1,6 +1,7 @@
 #pragma once
 // A balloon hint pointing at a control: a tracking tooltip of the balloon kind, owned by a
-// form, that hides by itself after a while.
+// form, that hides by itself after a while and whenever the form stops being in front of the
+// user as it was.
 #include "gui/Control.h"
 #include "gui/Form.h"
 
@@ -15,7 +16,9 @@ class BalloonTip {
 public:
     static constexpr std::chrono::milliseconds StandardHideAfter{10000};
 
-    // Lives no longer than its form (a member of the form, say).
+    // Lives no longer than its form (a member of the form, say). The form owns the balloon's
+    // window, which is never always on top, and hides it when the form is deactivated or
+    // moved and before a picker or a message box opens (Form::HideBalloons).
     explicit BalloonTip(Form& owner, std::chrono::milliseconds hideAfter = StandardHideAfter);
     ~BalloonTip();
     BalloonTip(const BalloonTip&) = delete;
@@ -23,16 +26,12 @@ public:
 
     // Puts the stem's tip on the anchor's lower edge, a little in from its left end; showing
     // it again replaces the texts and starts the time again. A long text wraps.
-    void Show(Control& anchor, const std::string& title, const std::string& text,
+    void Show(Control& anchor, const std::wstring& title, const std::wstring& text,
               BalloonIcon icon = BalloonIcon::Warning);
     void Hide();
     bool Shown() const;
 
-    // The title last shown: kept here, as not every tooltip window hands it back (Wine's
-    // has no TTM_GETTITLE).
-    const std::string& Title() const { return title_; }
-    // The text, read back from the tooltip window.
-    std::wstring Text() const;
+    // The tooltip window, for reading back what it shows.
     WindowRef Handle() const { return tooltip_; }
 
 private:
@@ -40,7 +39,6 @@ private:
 
     Form& owner_;
     std::chrono::milliseconds hideAfter_;
-    std::string title_;
     WindowRef tooltip_ = nullptr;
 };
 

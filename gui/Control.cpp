@@ -129,6 +129,9 @@ void Control::CreateChild(const Style& style, const std::string& text) {
     subclassed_ = ::SetWindowSubclass(window, ControlWindow::Subclass, SubclassId,
                                       reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     ApplyFont();
+    if (parent_->TakesDrops()) {
+        ::DragAcceptFiles(window, TRUE);
+    }
 }
 
 void Control::Adopt(WindowRef handle) {
@@ -238,11 +241,26 @@ void Control::SetHint(const std::string& hint) {
 }
 
 void Control::AcceptDroppedFiles(bool accept) {
-    ::DragAcceptFiles(H(handle_), accept ? TRUE : FALSE);
+    acceptsDrops_ = accept;
+    MarkDropWindows();
 }
 
-bool Control::AcceptsDroppedFiles() const {
-    return (::GetWindowLongPtrA(H(handle_), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+bool Control::TakesDrops() const {
+    for (const Control* control = this; control; control = control->parent_) {
+        if (control->acceptsDrops_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every window inside a control that accepts drops takes them itself, so that the system
+// hands a drop to the window under the pointer and the routing up is ours alone.
+void Control::MarkDropWindows() {
+    ::DragAcceptFiles(H(handle_), TakesDrops() ? TRUE : FALSE);
+    for (Control* child : children_) {
+        child->MarkDropWindows();
+    }
 }
 
 bool Control::EnabledWithParents() const {
@@ -257,11 +275,15 @@ bool Control::EnabledWithParents() const {
 void Control::ReceiveDrop(void* drop) {
     // Released on every way out, a throwing handler's included.
     const OwnedDrop owned(static_cast<HDROP>(drop));
-    if (!AcceptsDroppedFiles() || !EnabledWithParents()) {
+    Control* receiver = this;
+    while (receiver && !receiver->acceptsDrops_) {
+        receiver = receiver->parent_;
+    }
+    if (!receiver || !receiver->EnabledWithParents()) {
         return;
     }
     const std::vector<std::wstring> paths = DroppedPaths(owned.Get());
-    Raise(OnDropFiles, paths);
+    Raise(receiver->OnDropFiles, paths);
 }
 
 void Control::SetBounds(const Rect& bounds) {

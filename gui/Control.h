@@ -52,10 +52,12 @@ public:
 
     // Files and folders dropped from Explorer once the control accepts them: their full paths,
     // whole, in the drop's order. Not raised while the control or a parent is disabled; a drop
-    // on a child that does not accept files goes to its nearest parent that does.
+    // on a child that does not accept files itself goes to its nearest parent that does.
     DropFilesEvent OnDropFiles;
     void AcceptDroppedFiles(bool accept);
-    bool AcceptsDroppedFiles() const;
+    bool AcceptsDroppedFiles() const { return acceptsDrops_; }
+    // Whether a drop on this control reaches a handler: it or a parent accepts files.
+    bool TakesDrops() const;
 
     int Dpi() const;
 
@@ -107,6 +109,7 @@ private:
     bool ApplyCursor();
     bool EnabledWithParents() const;
     void ReceiveDrop(void* drop);
+    void MarkDropWindows();
     void Unsubclass();
 
     Control* parent_;
@@ -122,6 +125,7 @@ private:
     std::optional<Color> backgroundColor_;
     BrushOwner backgroundBrush_;
     Cursor cursor_ = Cursor::Default;
+    bool acceptsDrops_ = false;
     std::uint16_t nameAtom_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/Form.h"
 
 #include "gui/Application.h"
+#include "gui/BalloonTip.h"
 #include "gui/Dpi.h"
 
 #include <windows.h>
@@ -204,6 +205,7 @@ void Form::Close() {
 
 void Form::ShowModal() {
     Application& application = Application::Instance();
+    application.HideBalloons();
     Form* mainForm = application.MainForm();
     HWND owner = (mainForm && mainForm != this) ? H(mainForm->Handle()) : nullptr;
     if (owner) {
@@ -239,6 +241,12 @@ void Form::AddTooltip(Control& control, const std::string& text) {
     tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
     tool.lpszText = const_cast<char*>(text.c_str());
     ::SendMessageA(H(tooltip_), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Form::HideBalloons() {
+    for (BalloonTip* balloon : balloons_) {
+        balloon->Hide();
+    }
 }
 
 Control* Form::FindById(Control& within, int id) {
@@ -319,8 +327,13 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
             result = 0;
         }
         return true;
+    case WM_MOVE:
+        // A balloon stays where it was put: it would point at nothing.
+        HideBalloons();
+        return false;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
+            HideBalloons(); // not over other programs
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(H(Handle()), focus)) {
                 lastFocus_ = focus;

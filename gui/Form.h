@@ -9,6 +9,8 @@
 
 namespace kvb::gui {
 
+class BalloonTip;
+
 struct FormOptions {
     bool border = true; // single fixed border with a close box only; false: none
     bool topMost = false;
@@ -53,6 +55,8 @@ public:
     int CurrentDpi() const { return dpi_; }
 
     void AddTooltip(Control& control, const std::string& text);
+    // Hides the balloons the form owns: it is deactivated or moved, or modal UI opens.
+    void HideBalloons();
 
     // The control has the keyboard focus, or gets it back when the form is activated again.
     bool HoldsFocus(const Control& control) const;
@@ -68,6 +72,9 @@ protected:
 
 private:
     friend struct FormWindow;
+    friend class BalloonTip;
+    void AddBalloon(BalloonTip& balloon) { balloons_.push_back(&balloon); }
+    void RemoveBalloon(BalloonTip& balloon) { std::erase(balloons_, &balloon); }
     void Resize();
     void CenterOnScreen();
     Control* FindById(Control& within, int id);
@@ -85,6 +92,7 @@ private:
     IconOwner smallIcon_;
     IconOwner bigIcon_;
     std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<BalloonTip*> balloons_;
 };
 
 } // namespace kvb::gui

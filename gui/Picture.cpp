@@ -15,43 +15,6 @@ namespace kvb::gui {
 
 namespace {
 
-// One reference to a COM interface, released with the object.
-template <typename T> class ComRef {
-public:
-    ComRef() = default;
-    ~ComRef() {
-        if (pointer_) {
-            pointer_->Release();
-        }
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-
-    T* operator->() const { return pointer_; }
-    T* Get() const { return pointer_; }
-    // For the calls that hand back a new reference.
-    T** Out() { return &pointer_; }
-
-private:
-    T* pointer_ = nullptr;
-};
-
-// COM on this thread for the length of one decode; only our own initialisation is undone.
-class ComScope {
-public:
-    ComScope() : initialised_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComScope() {
-        if (initialised_) {
-            ::CoUninitialize();
-        }
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    bool initialised_;
-};
-
 BITMAPINFO Info24(int width, int height) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);

@@ -1,6 +1,7 @@
 #pragma once
-// Owning wrappers for the kernel and GDI handles host/ and gui/ use.
+// Owning wrappers for the kernel, GDI and COM objects host/ and gui/ use.
 #include <windows.h>
+#include <objbase.h>
 
 #include <utility>
 
@@ -59,11 +60,82 @@ struct WindowTraits {
     static void Close(HWND h) { ::DestroyWindow(h); }
 };
 
+// Memory from GlobalAlloc, until something (the clipboard) takes it over with Release.
+struct GlobalMemoryTraits {
+    static HGLOBAL Invalid() { return nullptr; }
+    static void Close(HGLOBAL h) { ::GlobalFree(h); }
+};
+// Memory the shell hands back from the task allocator (an item list, say).
+struct TaskMemoryTraits {
+    static void* Invalid() { return nullptr; }
+    static void Close(void* p) { ::CoTaskMemFree(p); }
+};
+
 using KernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using FileHandle = UniqueHandle<HANDLE, FileHandleTraits>;
 using FindHandle = UniqueHandle<HANDLE, FindHandleTraits>;
 using GdiObject = UniqueHandle<HGDIOBJ, GdiObjectTraits>;
 using OwnedWindow = UniqueHandle<HWND, WindowTraits>;
+using GlobalMemory = UniqueHandle<HGLOBAL, GlobalMemoryTraits>;
+using TaskMemory = UniqueHandle<void*, TaskMemoryTraits>;
+
+// One reference to a COM object, released once.
+template <typename T> class ComRef {
+public:
+    ComRef() = default;
+    ~ComRef() { Reset(); }
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    ComRef(ComRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ComRef& operator=(ComRef&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            object_ = std::exchange(other.object_, nullptr);
+        }
+        return *this;
+    }
+
+    T* Get() const { return object_; }
+    T* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    // For the calls that hand out a new reference: the old one goes first.
+    T** Out() {
+        Reset();
+        return &object_;
+    }
+    template <typename U> ComRef<U> As() const {
+        ComRef<U> other;
+        if (object_) {
+            object_->QueryInterface(__uuidof(U), reinterpret_cast<void**>(other.Out()));
+        }
+        return other;
+    }
+    void Reset() {
+        if (object_) {
+            std::exchange(object_, nullptr)->Release();
+        }
+    }
+
+private:
+    T* object_ = nullptr;
+};
+
+// COM on this thread for a scope; only an initialisation of our own is balanced, so a thread
+// already in another apartment keeps it.
+class ComScope {
+public:
+    ComScope() : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComScope() {
+        if (SUCCEEDED(result_)) {
+            ::CoUninitialize();
+        }
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    HRESULT result_;
+};
 
 // A screen or window DC from GetDC, released with ReleaseDC on every path.
 class WindowDC {

@@ -52,6 +52,9 @@ public:
     // Modal folder picker: the chosen path, or nothing after cancel.
     virtual std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                         const std::wstring& initialFolder) = 0;
+    // What a shell shortcut (.lnk) points at, resolved without any window or search: the
+    // target's full path, or nothing when it cannot be resolved or its target is not there.
+    virtual std::optional<std::wstring> ShortcutTarget(const std::wstring& path) = 0;
 
     // Running processes; empty when the snapshot cannot be had.
     virtual std::vector<ProcessEntry> Processes() = 0;

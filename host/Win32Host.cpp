@@ -70,16 +70,6 @@ private:
     }
 };
 
-// Releases the item list the folder picker returns.
-struct ItemIdList {
-    LPITEMIDLIST value = nullptr;
-    ~ItemIdList() {
-        if (value) {
-            ::CoTaskMemFree(value);
-        }
-    }
-};
-
 struct BrowseState {
     const std::wstring* initialFolder;
     bool selectInitial;
@@ -105,34 +95,42 @@ bool OpenClipboardRetrying(HWND owner) {
     return false;
 }
 
-struct ClipboardSession {
-    bool open;
-    explicit ClipboardSession(HWND owner) : open(OpenClipboardRetrying(owner)) {}
-    ~ClipboardSession() {
-        if (open) {
+// The clipboard held open by this thread, closed again with its owner.
+class ClipboardSession {
+public:
+    explicit ClipboardSession(HWND owner) : open_(OpenClipboardRetrying(owner)) {}
+    ~ClipboardSession() { Close(); }
+    ClipboardSession(const ClipboardSession&) = delete;
+    ClipboardSession& operator=(const ClipboardSession&) = delete;
+    ClipboardSession(ClipboardSession&& other) noexcept
+        : open_(std::exchange(other.open_, false)) {}
+    ClipboardSession& operator=(ClipboardSession&& other) noexcept {
+        if (this != &other) {
+            Close();
+            open_ = std::exchange(other.open_, false);
+        }
+        return *this;
+    }
+    bool Open() const { return open_; }
+
+private:
+    void Close() {
+        if (std::exchange(open_, false)) {
             ::CloseClipboard();
         }
     }
-};
-
-struct GlobalMemory {
-    HGLOBAL value;
-    ~GlobalMemory() {
-        if (value) {
-            ::GlobalFree(value);
-        }
-    }
+    bool open_;
 };
 
 // Movable global memory holding a copy of the bytes, as the clipboard takes it.
 GlobalMemory CopyToGlobal(const void* bytes, std::size_t size) {
-    GlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, size)};
-    if (memory.value) {
-        if (void* target = ::GlobalLock(memory.value)) {
+    GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, size));
+    if (memory) {
+        if (void* target = ::GlobalLock(memory.Get())) {
             memcpy(target, bytes, size);
-            ::GlobalUnlock(memory.value);
+            ::GlobalUnlock(memory.Get());
         } else {
-            ::GlobalFree(std::exchange(memory.value, nullptr));
+            memory.Reset();
         }
     }
     return memory;
@@ -140,10 +138,10 @@ GlobalMemory CopyToGlobal(const void* bytes, std::size_t size) {
 
 // Hands the memory to the clipboard, which owns it from then on.
 bool PutOnClipboard(UINT format, GlobalMemory& memory) {
-    if (!memory.value || !::SetClipboardData(format, memory.value)) {
+    if (!memory || !::SetClipboardData(format, memory.Get())) {
         return false;
     }
-    memory.value = nullptr;
+    memory.Release();
     return true;
 }
 
@@ -257,8 +255,7 @@ std::wstring Win32Host::UserAppDataFolder() {
 
 std::optional<std::wstring> Win32Host::BrowseForFolder(WindowRef owner, const std::string& title,
                                                        const std::wstring& initialFolder) {
-    // The picker needs COM on this thread; balance our own initialisation only.
-    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const ComScope com; // the picker needs COM on this thread
     BrowseState state{&initialFolder, FolderExists(initialFolder)};
     const std::wstring wideTitle = Widen(title);
     BROWSEINFOW info = {};
@@ -267,18 +264,50 @@ std::optional<std::wstring> Win32Host::BrowseForFolder(WindowRef owner, const st
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(&state);
-    std::optional<std::wstring> chosen;
-    {
-        ItemIdList list{::SHBrowseForFolderW(&info)};
-        wchar_t path[MAX_PATH] = {};
-        if (list.value && ::SHGetPathFromIDListW(list.value, path)) {
-            chosen = path;
-        }
+    const TaskMemory list(::SHBrowseForFolderW(&info));
+    wchar_t path[MAX_PATH] = {};
+    if (!list || !::SHGetPathFromIDListW(static_cast<LPCITEMIDLIST>(list.Get()), path)) {
+        return std::nullopt;
     }
-    if (SUCCEEDED(com)) {
-        ::CoUninitialize();
+    return path;
+}
+
+std::optional<std::wstring> Win32Host::ShortcutTarget(const std::wstring& path) {
+    const ComScope com; // outlives every interface below
+    ComRef<IShellLinkW> link;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(link.Out())))) {
+        return std::nullopt;
     }
-    return chosen;
+    const ComRef<IPersistFile> file = link.As<IPersistFile>();
+    if (!file || FAILED(file->Load(path.c_str(), STGM_READ))) {
+        return std::nullopt;
+    }
+    // No window, no search for a target that moved, no rewrite of the shortcut; with
+    // SLR_NO_UI the high word is the most time it may take, in milliseconds.
+    const DWORD resolveFlags = DWORD{SLR_NO_UI} | DWORD{SLR_NOSEARCH} | DWORD{SLR_NOTRACK} |
+                               DWORD{SLR_NOUPDATE} | (1000u << 16);
+    if (link->Resolve(nullptr, resolveFlags) != S_OK) {
+        return std::nullopt;
+    }
+    // The item list, not GetPath: some systems keep the path in the code page only, and a
+    // letter outside it would be lost. A target that is no file (a printer) has no path.
+    LPITEMIDLIST items = nullptr;
+    if (FAILED(link->GetIDList(&items))) {
+        return std::nullopt;
+    }
+    const TaskMemory list(items);
+    std::wstring target(32768, L'\0');
+    if (!list || !::SHGetPathFromIDListEx(items, target.data(), static_cast<DWORD>(target.size()),
+                                          GPFIDL_DEFAULT)) {
+        return std::nullopt;
+    }
+    target.resize(::wcsnlen(target.c_str(), target.size()));
+    // Some systems resolve a shortcut whose target is gone without complaint.
+    if (target.empty() || ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return std::nullopt;
+    }
+    return target;
 }
 
 std::vector<ProcessEntry> Win32Host::Processes() {
@@ -329,11 +358,11 @@ bool Win32Host::SetClipboardText(WindowRef owner, const std::wstring& text) {
     const std::optional<std::string> ansi = code_page::ToBytes(text, code_page::Ansi());
     GlobalMemory unicode = CopyToGlobal(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
     GlobalMemory narrow = ansi ? CopyToGlobal(ansi->c_str(), ansi->size() + 1) : GlobalMemory{};
-    if (!unicode.value || (ansi && !narrow.value)) {
+    if (!unicode || (ansi && !narrow)) {
         return false;
     }
     ClipboardSession clipboard(AsHwnd(owner));
-    if (!clipboard.open || !::EmptyClipboard()) {
+    if (!clipboard.Open() || !::EmptyClipboard()) {
         return false;
     }
     return PutOnClipboard(CF_UNICODETEXT, unicode) && (!ansi || PutOnClipboard(CF_TEXT, narrow));
@@ -341,7 +370,7 @@ bool Win32Host::SetClipboardText(WindowRef owner, const std::wstring& text) {
 
 std::optional<std::string> Win32Host::ClipboardText() {
     ClipboardSession clipboard(nullptr);
-    if (!clipboard.open) {
+    if (!clipboard.Open()) {
         return std::nullopt;
     }
     HANDLE data = ::GetClipboardData(CF_TEXT);

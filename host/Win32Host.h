@@ -29,6 +29,7 @@ public:
 
     std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                 const std::wstring& initialFolder) override;
+    std::optional<std::wstring> ShortcutTarget(const std::wstring& path) override;
 
     std::vector<ProcessEntry> Processes() override;
 

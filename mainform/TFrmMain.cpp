@@ -7,6 +7,7 @@
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandLineCopy.h"
+#include "toolkit/Messages.h"
 #include "toolkit/ToolRun.h"
 
 namespace kvb {
@@ -14,10 +15,6 @@ namespace kvb {
 namespace {
 
 constexpr char GameFolderTitle[] = "Choose the folder where ZRK Velmora is installed";
-constexpr char GameFolderHintTitle[] = "Is this the game's folder?";
-constexpr char GameFolderHintText[] =
-    "This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder where ZRK Velmora is "
-    "installed: the one that holds the audio folder.";
 constexpr char WorkFolderTitle[] =
     "Choose the folder where you want to export/import the SFX and streams. you will edit "
     "sounds in this folder and then reimport";
@@ -62,6 +59,7 @@ TFrmMain::TFrmMain(Host& host)
     OptEXTRACT.OnClick = [this] { OptEXTRACTClick(); };
     OptIMPORT.OnClick = [this] { OptIMPORTClick(); };
     TxtDoss.OnChange = [this] { TxtDossChange(); };
+    TxtDoss.OnEnter = [this] { TxtDossEnter(); };
     TxtDoss.OnExit = [this] { TxtDossExit(); };
     CmdParcour2.OnClick = [this] { CmdParcour2Click(); };
     CmdGoDoss.OnClick = [this] { CmdGoDossClick(); };
@@ -128,7 +126,7 @@ void TFrmMain::CmdQuitClick() {
 
 // Runs on every change of the game folder text.
 void TFrmMain::TxtDossZRKChange() {
-    gameFolderHint_.Hide();
+    folderHint_.Hide();
     const std::wstring text = TxtDossZRK.WideText();
     if (!text.empty()) {
         GP2.SetVisible(true);
@@ -137,14 +135,22 @@ void TFrmMain::TxtDossZRKChange() {
 
 // Runs when the game folder field gets the focus.
 void TFrmMain::TxtDossZRKEnter() {
-    gameFolderHint_.Hide();
+    folderHint_.Hide();
 }
 
 // Runs when the focus leaves the game folder field.
 // A typed folder is remembered here, not on its way there: the folders a path passes through
 // while it is typed are not the user's choice.
 void TFrmMain::TxtDossZRKExit() {
-    ChooseGameFolder(TxtDossZRK.WideText());
+    const std::wstring typed = TxtDossZRK.WideText();
+    ChooseGameFolder(typed);
+    SayWhenEmptied(TxtDossZRK, typed);
+}
+
+void TFrmMain::SayWhenEmptied(gui::Edit& field, const std::wstring& typed) {
+    if (!typed.empty() && field.WideText().empty()) {
+        folderHint_.Show(field, messages::NoSuchFolderTitle, messages::NoSuchFolder(typed));
+    }
 }
 
 void TFrmMain::CheckGameFolder() {
@@ -156,7 +162,7 @@ void TFrmMain::CheckGameFolder() {
     if (host_.FileExists(config + L"BankLkup.dat") || host_.FileExists(config + L"TrakLkup.dat")) {
         return;
     }
-    gameFolderHint_.Show(TxtDossZRK, GameFolderHintTitle, GameFolderHintText);
+    folderHint_.Show(TxtDossZRK, messages::GameFolderHintTitle, messages::GameFolderHintText);
 }
 
 void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
@@ -165,6 +171,7 @@ void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
 
 std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
     std::wstring folder = host_.FolderExists(folderText) ? folderText : std::wstring();
+    gui::Application::Instance().HideBalloons();
     if (auto chosen = host_.BrowseForFolder(gui::Application::Instance().Handle(), title, folder)) {
         folder = *chosen;
     }
@@ -220,9 +227,16 @@ void TFrmMain::TxtDossChange() {
     Store(settings_key::WorkFolder, shortForm.fits ? shortForm.path : L"");
 }
 
+// Runs when the work folder field gets the focus.
+void TFrmMain::TxtDossEnter() {
+    folderHint_.Hide();
+}
+
 // Runs when the focus leaves the work folder field.
 void TFrmMain::TxtDossExit() {
-    ShowShortForm(TxtDoss, ShortFormOf(host_, TxtDoss.WideText()));
+    const std::wstring typed = TxtDoss.WideText();
+    ShowShortForm(TxtDoss, ShortFormOf(host_, typed));
+    SayWhenEmptied(TxtDoss, typed);
 }
 
 // Runs when the step 3 "..." button is pressed.
@@ -282,8 +296,16 @@ std::optional<std::wstring> TFrmMain::DroppedFolder(const std::vector<std::wstri
     if (paths.empty() || action_state::IsBusy(ActionState())) {
         return std::nullopt;
     }
-    const std::wstring& first = paths.front();
-    return host_.FolderExists(first) ? first : FolderOf(first);
+    std::wstring item = paths.front();
+    // A shortcut stands for what it points at; one that leads nowhere changes nothing.
+    if (NamesShortcut(item) && host_.FileExists(item)) {
+        const auto target = host_.ShortcutTarget(item);
+        if (!target) {
+            return std::nullopt;
+        }
+        item = *target;
+    }
+    return host_.FolderExists(item) ? item : FolderOf(item);
 }
 
 // Runs when files or folders from Explorer are dropped on step 1.
@@ -338,10 +360,12 @@ void TFrmMain::ReturnParkedFocus() {
 }
 
 void TFrmMain::ShowMessage(const std::wstring& text) {
+    gui::Application::Instance().HideBalloons();
     host_.ShowMessage(Handle(), gui::Application::Instance().Title(), text);
 }
 
 bool TFrmMain::AskYesNo(const std::wstring& text) {
+    gui::Application::Instance().HideBalloons();
     return host_.AskYesNo(Handle(), gui::Application::Instance().Title(), text);
 }
 

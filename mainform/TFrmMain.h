@@ -30,8 +30,9 @@ public:
 
     std::string ActionState() override { return CmdStart.Text(); }
     const Settings* SettingsFile() const { return settings_.get(); }
-    // The hint under the game folder field when the folder does not look like the game's.
-    const gui::BalloonTip& GameFolderHint() const { return gameFolderHint_; }
+    // The balloon under a folder field: the game folder does not look like the game's, or
+    // leaving a field emptied it.
+    const gui::BalloonTip& FolderHint() const { return folderHint_; }
 
     void FormCreate();
     void FormCloseQuery(bool& canClose);
@@ -47,6 +48,7 @@ public:
     void OptIMPORTClick();
 
     void TxtDossChange();
+    void TxtDossEnter();
     void TxtDossExit();
     void CmdParcour2Click();
     void CmdGoDossClick();
@@ -114,11 +116,14 @@ private:
     void ChooseGameFolder(const std::wstring& folder);
     void ChooseWorkFolder(const std::wstring& folder);
     // The folder a drop stands for: its first item, or the folder that holds it when it is a
-    // file; nothing while the toolkit runs.
+    // file, a shortcut's target taken for the shortcut; nothing while the toolkit runs.
     std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);
     // Says at once, under the field, when the game folder holds none of the game's lookup
     // tables; a hint only, nothing is refused for it.
     void CheckGameFolder();
+    // Says, under the field, what was typed and that no such folder exists, when leaving the
+    // field has emptied it.
+    void SayWhenEmptied(gui::Edit& field, const std::wstring& typed);
     // Sets the field to the short form of the path (empty when it does not exist), whole even
     // where it does not fit the code page, for the start button to refuse by name.
     void ShowShortForm(gui::Edit& field, const ShortForm& form);
@@ -126,7 +131,7 @@ private:
     std::unique_ptr<Settings> settings_;
     gui::Form* aboutBox_ = nullptr;
     bool restoring_ = false;
-    gui::BalloonTip gameFolderHint_{*this};
+    gui::BalloonTip folderHint_{*this};
 };
 
 } // namespace kvb

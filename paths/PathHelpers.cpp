@@ -2,6 +2,9 @@
 
 #include "host/CodePage.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace kvb {
 
 namespace {
@@ -53,6 +56,17 @@ std::wstring FolderOf(const std::wstring& path) {
         folder.pop_back();
     }
     return folder;
+}
+
+bool NamesShortcut(const std::wstring& path) {
+    constexpr std::wstring_view extension = L".lnk";
+    if (path.size() <= extension.size()) {
+        return false;
+    }
+    const std::wstring_view end = std::wstring_view(path).substr(path.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](wchar_t a, wchar_t b) {
+        return (a >= L'A' && a <= L'Z' ? a - L'A' + L'a' : a) == b;
+    });
 }
 
 bool FitsCodePage(const std::wstring& text) {

@@ -27,6 +27,9 @@ std::wstring DirectoryOf(const std::wstring& path);
 // backslash, but for a drive's root.
 std::wstring FolderOf(const std::wstring& path);
 
+// Whether the name is a shell shortcut's: it ends in ".lnk", in any case.
+bool NamesShortcut(const std::wstring& path);
+
 // Whether every character of the text has its own place in the ANSI code page.
 bool FitsCodePage(const std::wstring& text);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The texts the toolkit driver shows in message boxes.
+// The texts KVB shows in message boxes and balloons.
 #include <string>
 
 namespace kvb::messages {
@@ -86,4 +86,17 @@ inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& o
 inline constexpr wchar_t PutBackHeading[] = L"These game files were put back from ";
 inline constexpr wchar_t NotPutBackHeading[] = L"These game files could not be put back:";
 
+// The balloon under a folder field. A game folder that holds none of the game's lookup tables:
+inline constexpr wchar_t GameFolderHintTitle[] = L"Is this the game's folder?";
+inline constexpr wchar_t GameFolderHintText[] =
+    L"This folder holds no audio\\CONFIG\\BankLkup.dat. Choose the folder where ZRK Velmora is "
+    L"installed: the one that holds the audio folder.";
+// A field left with a text that names no folder, which leaving it has emptied:
+inline constexpr wchar_t NoSuchFolderTitle[] = L"There is no such folder";
+
+inline std::wstring NoSuchFolder(const std::wstring& typed) {
+    return L"No folder " + typed +
+           L" exists, so the field is empty again. Type the name of an existing folder, or "
+           L"choose one with the button beside the field.";
+}
 } // namespace kvb::messages

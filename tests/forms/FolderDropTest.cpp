@@ -2,6 +2,7 @@
 // with that step's "..." button does, and nothing elsewhere or while the toolkit runs.
 #include "tests/forms/MainFormFixture.h"
 #include "tests/forms/ShellInput.h"
+#include "tests/support/Shortcut.h"
 
 #include <windows.h>
 
@@ -28,25 +29,39 @@ struct Outcome {
     }
 };
 
+// What a drop can be made of: a folder, a file inside it, and shortcuts to each of them that
+// lie elsewhere (on the desktop, say).
+struct Items {
+    std::wstring folder, file, folderShortcut, fileShortcut;
+};
+
 struct DropCase {
     const char* name;
     bool step3;
-    // Where it is dropped, and what: paths built from a folder and a file inside it.
+    // Where it is dropped, and what.
     const char* target;
-    std::function<Paths(const std::wstring& folder, const std::wstring& file)> dropped;
+    std::function<Paths(const Items&)> dropped;
     friend void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const DropCase DropCases[] = {
-    {"FolderOnStep1", false, "GP1", [](auto folder, auto) { return Paths{folder}; }},
-    {"FolderOnTheGameField", false, "TxtDossZRK", [](auto folder, auto) { return Paths{folder}; }},
-    {"FolderOnStep3", true, "GP3", [](auto folder, auto) { return Paths{folder}; }},
-    {"FolderOnTheWorkField", true, "TxtDoss", [](auto folder, auto) { return Paths{folder}; }},
-    {"AFileStandsForItsFolder", false, "TxtDossZRK", [](auto, auto file) { return Paths{file}; }},
+    {"FolderOnStep1", false, "GP1", [](const Items& i) { return Paths{i.folder}; }},
+    {"FolderOnTheGameField", false, "TxtDossZRK", [](const Items& i) { return Paths{i.folder}; }},
+    {"FolderOnTheGameGoButton", false, "CmdGoDossZRK",
+     [](const Items& i) { return Paths{i.folder}; }},
+    {"FolderOnStep3", true, "GP3", [](const Items& i) { return Paths{i.folder}; }},
+    {"FolderOnTheWorkField", true, "TxtDoss", [](const Items& i) { return Paths{i.folder}; }},
+    {"AFileStandsForItsFolder", false, "TxtDossZRK", [](const Items& i) { return Paths{i.file}; }},
     {"SeveralItemsTheFirst", true, "GP3",
-     [](auto folder, auto file) {
-         return Paths{folder, file, L"C:\\"};
+     [](const Items& i) {
+         return Paths{i.folder, i.file, L"C:\\"};
      }},
+    {"AShortcutToTheFolderOnStep1", false, "TxtDossZRK",
+     [](const Items& i) { return Paths{i.folderShortcut}; }},
+    {"AShortcutToTheFolderOnStep3", true, "GP3",
+     [](const Items& i) { return Paths{i.folderShortcut}; }},
+    {"AShortcutToAFileStandsForThatFilesFolder", true, "TxtDoss",
+     [](const Items& i) { return Paths{i.fileShortcut}; }},
 };
 
 class FolderDrop : public MainFormTest, public ::testing::WithParamInterface<DropCase> {
@@ -67,13 +82,24 @@ protected:
         return form;
     }
 
+    // The folder and its file, and shortcuts to them on a desktop of their own.
+    Items MakeItems() {
+        dropped.WriteFile("readme.txt", "x");
+        const Items items{Wide(dropped.Path()), Wide(dropped / "readme.txt"),
+                          Wide(desktop / "ZRK Velmora.lnk"), Wide(desktop / "Readme.lnk")};
+        EXPECT_TRUE(MakeShortcut(items.folderShortcut, items.folder));
+        EXPECT_TRUE(MakeShortcut(items.fileShortcut, items.file));
+        return items;
+    }
+
     TempFolder dropped{"kvb dropped folder"};
+    TempFolder desktop{"kvb desktop"};
 };
 
 TEST_P(FolderDrop, DoesWhatAPickOfTheSameFolderDoes) {
     const DropCase& c = GetParam();
-    dropped.WriteFile("readme.txt", "x");
-    const std::wstring folder = Wide(dropped.Path());
+    const Items items = MakeItems();
+    const std::wstring& folder = items.folder;
 
     TFrmMain& picked = Fresh(c.step3);
     TestHost().pickerAnswers.push_back(folder);
@@ -81,8 +107,7 @@ TEST_P(FolderDrop, DoesWhatAPickOfTheSameFolderDoes) {
     const Outcome afterPick = OutcomeOf(picked);
 
     TFrmMain& form = Fresh(c.step3);
-    const DropResult drop =
-        DropFiles(*FindByName(form, c.target), c.dropped(folder, Wide(dropped / "readme.txt")));
+    const DropResult drop = DropFiles(*FindByName(form, c.target), c.dropped(items));
     EXPECT_TRUE(drop.delivered);
     EXPECT_TRUE(drop.released);
     EXPECT_EQ(OutcomeOf(form), afterPick);
@@ -97,9 +122,29 @@ TEST_F(FolderDrop, ElsewhereOnTheWindowNothingHappens) {
     Click(form.OptIMPORT);
     const Outcome before = OutcomeOf(form);
     for (const char* target : {"GP2", "OptIMPORT", "CmdQuit", "FrmMain"}) {
-        const DropResult drop = DropFiles(*FindByName(form, target), {Wide(dropped.Path())});
-        EXPECT_FALSE(drop.delivered) << target;
+        gui::Control& control = *FindByName(form, target);
+        EXPECT_FALSE(DropFiles(control, {Wide(dropped.Path())}).delivered) << target;
+        // Nor does a drop that reaches such a window all the same.
+        EXPECT_TRUE(DeliverDrop(control.Handle(), {Wide(dropped.Path())}).released) << target;
         EXPECT_EQ(OutcomeOf(form), before) << target;
+    }
+}
+
+// A shortcut whose target is gone, or a file that only looks like a shortcut.
+TEST_F(FolderDrop, AShortcutThatLeadsNowhereChangesNothing) {
+    const Items items = MakeItems();
+    ASSERT_TRUE(::DeleteFileW(items.file.c_str()));
+    desktop.WriteFile("Broken.lnk", "not a shortcut");
+    TestHost().pickerAnswers.push_back(Wide(install.Path()));
+    TFrmMain& form = Start();
+    Click(form.CmdParcour);
+    Click(form.OptEXTRACT);
+    const Outcome before = OutcomeOf(form);
+    for (const char* target : {"TxtDossZRK", "GP3"}) {
+        for (const std::wstring& shortcut : {items.fileShortcut, Wide(desktop / "Broken.lnk")}) {
+            EXPECT_TRUE(DropFiles(*FindByName(form, target), {shortcut}).delivered) << target;
+            EXPECT_EQ(OutcomeOf(form), before) << target << " " << Utf8(shortcut);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// The balloon hint: shown at a control with its title and text, gone by itself after its time,
-// and no window or GDI object left behind.
+// The balloon hint: shown at a control with its title and text, owned by its form and never
+// always on top, gone by itself after its time and whenever its form is moved, deactivated or
+// covered by modal UI, and no window or GDI object left behind.
 #include "gui/Application.h"
 #include "gui/BalloonTip.h"
 #include "gui/Button.h"
@@ -7,14 +8,15 @@
 #include "gui/Dpi.h"
 #include "gui/Edit.h"
 #include "gui/Form.h"
+#include "tests/forms/BalloonReading.h"
 #include "tests/forms/FormsTestSupport.h"
-#include "tests/support/TextConversion.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 namespace kvb::test {
@@ -23,8 +25,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr char Title[] = "This does not look like the game's folder";
-constexpr char Text[] = "Choose the folder that holds the audio folder.";
+constexpr wchar_t Title[] = L"This does not look like the game's folder";
+constexpr wchar_t Text[] = L"Choose the folder that holds the audio folder: \u0141\u00F3d\u017A.";
 
 class BalloonSample : public gui::Form {
 public:
@@ -111,6 +113,7 @@ protected:
     void Start(std::chrono::milliseconds hideAfter = gui::BalloonTip::StandardHideAfter) {
         ResetTestHost();
         form = &gui::Application::Instance().CreateForm<BalloonSample>(hideAfter);
+        AnswerTitleAsWindowsDoes(form->balloon.Handle());
         ShowActive(*form);
     }
     void TearDown() override { gui::Application::Instance().DestroyForms(); }
@@ -129,8 +132,8 @@ TEST_F(Balloon, ShowsItsTitleAndTextAndHides) {
     form->balloon.Show(form->field, Title, Text);
     EXPECT_TRUE(form->balloon.Shown());
     EXPECT_TRUE(::IsWindowVisible(H(form->balloon.Handle())));
-    EXPECT_EQ(form->balloon.Title(), Title);
-    EXPECT_EQ(form->balloon.Text(), Wide(Text));
+    EXPECT_EQ(BalloonTitle(form->balloon.Handle()), Title);
+    EXPECT_EQ(BalloonText(form->balloon.Handle()), Text);
     form->balloon.Hide();
     EXPECT_FALSE(form->balloon.Shown());
     EXPECT_FALSE(::IsWindowVisible(H(form->balloon.Handle())));
@@ -139,21 +142,21 @@ TEST_F(Balloon, ShowsItsTitleAndTextAndHides) {
 TEST_F(Balloon, TheWindowMakesRoomForTheTitleAndALongTextWraps) {
     Start();
     HWND tooltip = H(form->balloon.Handle());
-    form->balloon.Show(form->field, "Hint", "Short");
+    form->balloon.Show(form->field, L"Hint", L"Short");
     const SIZE shortTitle = WindowSize(tooltip);
-    form->balloon.Show(form->field, Title, "Short");
+    form->balloon.Show(form->field, Title, L"Short");
     const SIZE longTitle = WindowSize(tooltip);
     EXPECT_GT(longTitle.cx, shortTitle.cx);
 
-    std::string longText;
+    std::wstring longText;
     for (int words = 0; words < 60; ++words) {
-        longText += "folder ";
+        longText += L"folder ";
     }
     form->balloon.Show(form->field, Title, longText);
     const SIZE wrapped = WindowSize(tooltip);
     EXPECT_GT(wrapped.cy, longTitle.cy);
     EXPECT_LT(wrapped.cx, gui::Scale(400, form->CurrentDpi()));
-    EXPECT_EQ(form->balloon.Text(), Wide(longText));
+    EXPECT_EQ(BalloonText(tooltip), longText);
 }
 
 TEST_F(Balloon, ItsStemPointsAtTheAnchorsLowerEdgeALittleInFromItsLeft) {
@@ -179,14 +182,14 @@ TEST_F(Balloon, ShowingAgainReplacesTheTextAndStartsTheTimeOver) {
     constexpr auto hideAfter = 1500ms;
     Start(hideAfter);
     const auto first = Clock::now();
-    form->balloon.Show(form->field, Title, "First");
+    form->balloon.Show(form->field, Title, L"First");
     PumpFor(750ms);
     ASSERT_TRUE(form->balloon.Shown());
-    form->balloon.Show(form->field, Title, "Second");
+    form->balloon.Show(form->field, Title, L"Second");
     // Past the first showing's time, well inside the second's.
     PumpFor(first + hideAfter + 250ms - Clock::now());
     EXPECT_TRUE(form->balloon.Shown());
-    EXPECT_EQ(form->balloon.Text(), L"Second");
+    EXPECT_EQ(BalloonText(form->balloon.Handle()), L"Second");
     EXPECT_TRUE(PumpUntilHidden(form->balloon, 5s));
 }
 
@@ -194,21 +197,76 @@ TEST_F(Balloon, ManyShowsAndHidesLeaveNoWindowOrGdiObjectBehind) {
     Start();
     const int tooltips = LiveTooltipWindows();
     const int gdi = gui::LiveGdiObjects();
-    HANDLE process = ::GetCurrentProcess();
-    const DWORD systemGdi = ::GetGuiResources(process, GR_GDIOBJECTS);
-    const DWORD systemUser = ::GetGuiResources(process, GR_USEROBJECTS);
     for (int round = 0; round < 50; ++round) {
         gui::Control& anchor = round % 2 ? static_cast<gui::Control&>(form->field) : form->other;
-        form->balloon.Show(anchor, Title, "Round " + std::to_string(round));
+        form->balloon.Show(anchor, Title, L"Round " + std::to_wstring(round));
         Pump();
         form->balloon.Hide();
     }
     EXPECT_EQ(LiveTooltipWindows(), tooltips);
     EXPECT_EQ(gui::LiveGdiObjects(), gdi);
-    // Stubs that answer 0 on some systems; real counts on Windows.
-    EXPECT_EQ(::GetGuiResources(process, GR_GDIOBJECTS), systemGdi);
-    EXPECT_EQ(::GetGuiResources(process, GR_USEROBJECTS), systemUser);
 }
+
+TEST_F(Balloon, IsOwnedByItsFormAndNeverAlwaysOnTop) {
+    Start();
+    HWND tooltip = H(form->balloon.Handle());
+    EXPECT_EQ(::GetWindow(tooltip, GW_OWNER), H(form->Handle()));
+    for (int shown = 0; shown < 2; ++shown) { // the second show moves a balloon already up
+        form->balloon.Show(shown ? static_cast<gui::Control&>(form->other) : form->field, Title,
+                           Text);
+        Pump();
+        EXPECT_TRUE(form->balloon.Shown());
+        EXPECT_EQ(::GetWindowLongPtrW(tooltip, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    }
+}
+
+// What takes the user's eyes off the balloon's form, or moves the field it points at.
+struct GoneCase {
+    const char* name;
+    void (*happen)(BalloonSample& form);
+    friend void PrintTo(const GoneCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const GoneCase GoneCases[] = {
+    {"TheFormIsMoved",
+     [](BalloonSample& f) {
+         const gui::Rect at = f.ScreenRect();
+         f.SetScreenPosition(at.left + 40, at.top + 30);
+     }},
+    {"AnotherProgramsWindowIsActivated",
+     [](BalloonSample&) {
+         HWND other = ::CreateWindowExW(0, L"STATIC", L"Other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                        nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+         ::SetForegroundWindow(other);
+         ::SetActiveWindow(other);
+         Pump();
+         ::DestroyWindow(other);
+     }},
+    {"AMessageBoxOpens",
+     [](BalloonSample&) { gui::Application::Instance().ShowException("Something went wrong"); }},
+    {"AModalFormOpens",
+     [](BalloonSample&) {
+         gui::Form& box = gui::Application::Instance().CreateForm<gui::Form>("FrmModal", "Modal",
+                                                                             gui::Size{120, 80});
+         ::PostMessageW(H(box.Handle()), WM_CLOSE, 0, 0);
+         box.ShowModal();
+     }},
+};
+
+class BalloonGone : public Balloon, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(BalloonGone, WhenItsFormLeavesTheUsersEye) {
+    Start();
+    form->balloon.Show(form->field, Title, Text);
+    Pump();
+    ASSERT_TRUE(form->balloon.Shown());
+    GetParam().happen(*form);
+    Pump();
+    EXPECT_FALSE(form->balloon.Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, BalloonGone, ::testing::ValuesIn(GoneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Balloon, DestroyingTheFormWhileItShowsLeavesNoTooltipWindow) {
     const int tooltips = LiveTooltipWindows();

@@ -1,5 +1,5 @@
-// Files dropped from the shell: the handler sees exactly the dropped paths, a drop on a child
-// goes to the nearest parent that accepts files, and every drop block is released.
+// Files dropped from the shell: the handler sees exactly the dropped paths, the library routes a
+// drop on a child to the nearest parent that accepts files, and every drop block is released.
 #include "gui/Application.h"
 #include "gui/Button.h"
 #include "gui/Diagnostics.h"
@@ -92,6 +92,25 @@ TEST_F(Drops, OnAChildThatDoesNotAcceptThemTheyReachTheParentThatDoes) {
     EXPECT_TRUE(result.released);
     EXPECT_EQ(form->frameDrops, std::vector<Paths>{{L"C:\\Games\\ZRK Velmora"}});
     EXPECT_TRUE(form->innerDrops.empty());
+}
+
+TEST_F(Drops, AChildMadeLaterTakesThemForItsParentToo) {
+    gui::Edit& late = form->Add<gui::Edit>(form->frame, "Late", gui::Rect{8, 30, 220, 21}, 1);
+    late.SetVisible(true);
+    EXPECT_TRUE(DropFiles(late, {L"D:\\Work"}).delivered);
+    EXPECT_EQ(form->frameDrops, std::vector<Paths>{{L"D:\\Work"}});
+}
+
+TEST_F(Drops, AParentThatStopsAcceptingTakesItsChildrenAlongButNotOneThatAcceptsItself) {
+    form->frame.AcceptDroppedFiles(false);
+    EXPECT_FALSE(DropFiles(form->inner, {L"C:\\Games"}).delivered);
+
+    form->inner.AcceptDroppedFiles(true);
+    form->frame.AcceptDroppedFiles(true);
+    form->frame.AcceptDroppedFiles(false);
+    EXPECT_TRUE(DropFiles(form->inner, {L"C:\\Games"}).delivered);
+    EXPECT_EQ(form->innerDrops, std::vector<Paths>{{L"C:\\Games"}});
+    EXPECT_TRUE(form->frameDrops.empty());
 }
 
 TEST_F(Drops, WhereNothingAcceptsThemTheDropIsRefused) {

@@ -12,21 +12,6 @@ namespace kvb::test {
 
 namespace {
 
-// The window the system hands a drop on this one to: itself or its nearest accepting parent.
-HWND AcceptingWindow(HWND window) {
-    while (window) {
-        const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
-        if (exStyle & WS_EX_ACCEPTFILES) {
-            return window;
-        }
-        if (!(::GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
-            return nullptr;
-        }
-        window = ::GetParent(window);
-    }
-    return nullptr;
-}
-
 // A drop block as the shell builds it: DROPFILES, then each name and its zero, then one more.
 HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths) {
     std::wstring names;
@@ -79,8 +64,11 @@ DropResult DeliverDrop(void* window, const std::vector<std::wstring>& paths) {
 }
 
 DropResult DropFiles(gui::Control& control, const std::vector<std::wstring>& paths) {
-    HWND receiver = AcceptingWindow(static_cast<HWND>(control.Handle()));
-    return receiver ? DeliverDrop(receiver, paths) : DropResult{};
+    HWND window = static_cast<HWND>(control.Handle());
+    if (!(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) {
+        return {};
+    }
+    return DeliverDrop(window, paths);
 }
 
 } // namespace kvb::test

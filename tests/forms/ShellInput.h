@@ -18,8 +18,9 @@ struct DropResult {
 };
 
 // Drops the paths on the control as Explorer does: a real drop block (wide names, double
-// zero at the end) goes to the control or, when it does not accept files, to its nearest
-// ancestor that does; a control with no such ancestor refuses the drop and gets nothing.
+// zero at the end) goes to the control's own window when that window takes dropped files, and
+// is refused otherwise. Which handler hears it is the library's business: it marks every
+// window inside a control that accepts files, and routes each drop up from there.
 DropResult DropFiles(gui::Control& control, const std::vector<std::wstring>& paths);
 // A drop block posted to exactly this window (an HWND), whatever it accepts.
 DropResult DeliverDrop(void* window, const std::vector<std::wstring>& paths);

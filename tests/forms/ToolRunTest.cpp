@@ -198,7 +198,7 @@ TEST_F(ToolRun, DuringTheWaitADropOrLeavingTheGameFieldChangesNothing) {
         // The game folder here holds no lookup tables, yet no hint comes while it runs.
         FocusOn(form.TxtDossZRK);
         FocusOn(form.CmdAbout);
-        hinted = form.GameFolderHint().Shown();
+        hinted = form.FolderHint().Shown();
     });
     Click(form.CmdStart);
     EXPECT_TRUE(delivered);

@@ -27,6 +27,9 @@ public:
                                                 const std::wstring&) override {
         return std::nullopt;
     }
+    std::optional<std::wstring> ShortcutTarget(const std::wstring&) override {
+        return std::nullopt;
+    }
     std::vector<ProcessEntry> Processes() override { return {}; }
     std::wstring ReadProfileValue(const std::wstring&, const std::string&, const std::string&,
                                   const std::wstring& fallback) override {

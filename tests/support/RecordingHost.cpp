@@ -15,6 +15,9 @@ std::optional<std::wstring> RecordingHost::BrowseForFolder(WindowRef owner,
                                                            const std::string& title,
                                                            const std::wstring& initialFolder) {
     pickerCalls.push_back({owner, title, initialFolder});
+    if (whileOpen) {
+        whileOpen();
+    }
     if (pickerAnswers.empty()) {
         return std::nullopt;
     }
@@ -25,10 +28,16 @@ std::optional<std::wstring> RecordingHost::BrowseForFolder(WindowRef owner,
 
 void RecordingHost::ShowMessage(WindowRef, const std::string& title, const std::wstring& text) {
     messages.push_back(title + "|" + Utf8(text));
+    if (whileOpen) {
+        whileOpen();
+    }
 }
 
 bool RecordingHost::AskYesNo(WindowRef, const std::string& title, const std::wstring& text) {
     messages.push_back(title + "|" + Utf8(text));
+    if (whileOpen) {
+        whileOpen();
+    }
     if (yesNoAnswers.empty()) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "host/Win32Host.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     std::optional<std::wstring> executablePath;
     // Answers for the next pickers, in order; nothing left means cancel.
     std::deque<std::optional<std::wstring>> pickerAnswers;
+    // Runs inside each picker and message box, while the user would be looking at it.
+    std::function<void()> whileOpen;
     // Answers for the next Yes/No questions, in order; nothing left means No.
     std::deque<bool> yesNoAnswers;
     // The drive seems to have this much room left.

@@ -108,6 +108,21 @@ TEST(PathHelpers, DirectoryOfAndFolderOf) {
     }
 }
 
+TEST(PathHelpers, NamesShortcutByTheExtensionInAnyCase) {
+    const std::pair<std::wstring, bool> cases[] = {
+        {LR"(C:\Users\Me\Desktop\ZRK Velmora.lnk)", true},
+        {LR"(C:\Users\Me\Desktop\ZRK Velmora.LNK)", true},
+        {L"\u0141\u00F3d\u017A.Lnk", true},
+        {LR"(C:\Games\ZRK Velmora\readme.lnk.txt)", false},
+        {LR"(C:\Games\ZRK Velmora)", false},
+        {LR"(C:\Games\lnk)", false},
+        {L"", false},
+    };
+    for (const auto& [path, shortcut] : cases) {
+        EXPECT_EQ(NamesShortcut(path), shortcut) << test::Utf8(path);
+    }
+}
+
 TEST(PathHelpers, ShortPathTakesTheAnswerOnlyWhenItFitsTheBuffer) {
     struct Case {
         const char* what;

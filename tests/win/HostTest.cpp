@@ -4,6 +4,7 @@
 #include "host/Win32Host.h"
 #include "settings/Settings.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Shortcut.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TextConversion.h"
 #include "paths/PathHelpers.h"
@@ -200,22 +201,6 @@ TEST(FilesOnWindows, TheWriteProbeTellsAFileInUseFromOneThatRefuses) {
     EXPECT_EQ(host.OpenForWriting(path), WriteAccess::Granted);
 }
 
-// The clipboard's Unicode text, read as a console or an editor reads it.
-std::optional<std::wstring> ClipboardUnicodeText() {
-    if (!::OpenClipboard(nullptr)) {
-        return std::nullopt;
-    }
-    std::optional<std::wstring> text;
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-            text = chars;
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
 TEST(FilesOnWindows, ACheckedCopyGivesTheExactBytesOrLeavesTheTargetAsItWas) {
     Win32Host host;
     TempFolder temp;
@@ -252,21 +237,32 @@ TEST(FilesOnWindows, ACheckedCopyGivesTheExactBytesOrLeavesTheTargetAsItWas) {
     EXPECT_GT(host.FreeSpace(Wide(temp.Path())).value_or(0), 0u);
 }
 
-TEST(ClipboardOnWindows, TextRoundTripAnsiAndUnicode) {
+// Shortcuts as the shell saves them, resolved without a window: what they point at while it
+// is there, nothing otherwise, and the shortcut itself never rewritten.
+TEST(ShortcutsOnWindows, LeadToTheirTargetWhileItIsThere) {
     Win32Host host;
-    const std::string text = "C:\\KVB\\dunq_sfx.exe -e D:\\GAMES\\ZRKVEL~1\\audio\\SFX\\GENRL";
-    ASSERT_TRUE(host.SetClipboardText(nullptr, Wide(text)));
-    EXPECT_EQ(host.ClipboardText(), text);
-    EXPECT_EQ(ClipboardUnicodeText(), Wide(text));
+    TempFolder temp;
+    // A name outside the code page, as shortcuts name their targets wide.
+    const std::wstring folder = Wide(temp.MakeFolder("ZRK Velmora")) + L"\\\u0141\u00F3d\u017A";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring file = folder + L"\\readme.txt";
+    ASSERT_TRUE(FileHandle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr)));
+    const std::wstring toFolder = Wide(temp / "To the game.lnk");
+    const std::wstring toFile = Wide(temp / "To the readme.LNK");
+    ASSERT_TRUE(test::MakeShortcut(toFolder, folder));
+    ASSERT_TRUE(test::MakeShortcut(toFile, file));
+    EXPECT_EQ(host.ShortcutTarget(toFolder), folder);
+    EXPECT_EQ(host.ShortcutTarget(toFile), file);
 
-    // An e-acute of the code page arrives as U+00E9, whatever the keyboard language.
-    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\Jos\u00E9\\Mods"));
-    EXPECT_EQ(host.ClipboardText(), "C:\\Jos\xE9\\Mods");
-    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\Jos\u00E9\\Mods");
+    ASSERT_TRUE(::DeleteFileW(file.c_str()));
+    const std::string saved = ReadWholeFile(temp / "To the readme.LNK");
+    EXPECT_EQ(host.ShortcutTarget(toFile), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(temp / "To the readme.LNK"), saved);
 
-    // A letter the code page lacks goes on the clipboard whole, as Unicode text.
-    ASSERT_TRUE(host.SetClipboardText(nullptr, L"C:\\\u0141ukasz \u8868\\Mods"));
-    EXPECT_EQ(ClipboardUnicodeText(), L"C:\\\u0141ukasz \u8868\\Mods");
+    temp.WriteFile("Not a shortcut.lnk", "plain text");
+    EXPECT_EQ(host.ShortcutTarget(Wide(temp / "Not a shortcut.lnk")), std::nullopt);
+    EXPECT_EQ(host.ShortcutTarget(Wide(temp / "Missing.lnk")), std::nullopt);
 }
 
 } // namespace
