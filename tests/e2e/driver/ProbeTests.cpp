@@ -110,6 +110,15 @@ TEST_F(ProbeTest, SelectingAListEntryNotifiesTheParent) {
     for (int index : {0, 15, 19}) { // 15 and 19 lie below the visible part
         EXPECT_TRUE(SelectListItem(list, index)) << index;
         EXPECT_EQ(ListSelection(list), index);
+        // The pointer stays where the click was, so no move the system sends can select
+        // another entry.
+        POINT pointer{};
+        ASSERT_TRUE(::GetCursorPos(&pointer));
+        ASSERT_TRUE(::ScreenToClient(list, &pointer));
+        const LRESULT under =
+            ::SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(pointer.x, pointer.y));
+        EXPECT_EQ(LOWORD(under), index);
+        EXPECT_EQ(HIWORD(under), 0) << "the pointer is outside the list";
         EXPECT_EQ(Text(Control("LblLast")), "selected " + std::to_string(index));
     }
     EXPECT_FALSE(SelectListItem(list, 20));

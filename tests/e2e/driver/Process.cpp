@@ -28,13 +28,17 @@ struct ProcessEntry {
     ULONGLONG startedAt; // 0 when the process could not be asked
 };
 
-ULONGLONG StartTime(DWORD id) {
-    KernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+ULONGLONG StartTime(HANDLE process) {
     FILETIME created{}, exited{}, kernel{}, user{};
-    if (!process || !::GetProcessTimes(process.Get(), &created, &exited, &kernel, &user)) {
+    if (!process || !::GetProcessTimes(process, &created, &exited, &kernel, &user)) {
         return 0;
     }
     return (ULONGLONG{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+}
+
+ULONGLONG StartTime(DWORD id) {
+    const KernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    return StartTime(process.Get());
 }
 
 std::vector<ProcessEntry> Snapshot() {
@@ -111,16 +115,22 @@ void WaitUntilStarted(DWORD id) {
 }
 
 // 1 when the process has ended, 0 when it could not be ended (it may have gone already).
-int TerminateById(DWORD id) {
-    KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-    return process && Terminate(process.Get()) ? 1 : 0;
+// Its id may have been given to another process since it was read (a test program starting
+// beside this one, say): only the process that started at the time read is ended.
+int TerminateOne(const ProcessEntry& entry) {
+    KernelHandle process(::OpenProcess(
+        PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.id));
+    if (!process || (entry.startedAt != 0 && StartTime(process.Get()) != entry.startedAt)) {
+        return 0;
+    }
+    return Terminate(process.Get()) ? 1 : 0;
 }
 
 // Ends `root`, then what it started, read once it has ended: it can start nothing more by
 // then, and a child it was starting as it ended is in that reading.
 int KillTree(const ProcessEntry& root) {
     WaitUntilStarted(root.id);
-    int killed = TerminateById(root.id);
+    int killed = TerminateOne(root);
     for (const ProcessEntry& entry : Snapshot()) {
         if (IsChildOf(entry, IdentityOf(root))) {
             killed += KillTree(entry);
@@ -211,7 +221,7 @@ int KillProcessesNamed(const std::string& exeName, std::optional<DWORD> parentId
             (parentId && entry.parentId != *parentId)) {
             continue;
         }
-        killed += TerminateById(entry.id);
+        killed += TerminateOne(entry);
     }
     return killed;
 }

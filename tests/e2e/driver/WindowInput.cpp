@@ -154,7 +154,35 @@ private:
     BYTE saved_[256] = {};
 };
 
+// Wine moves the X pointer only when it can grab it at that moment; when it cannot, it
+// reports the new place for a while and then reads the old one back. So the pointer is
+// placed once it has read so for longer than that.
+bool PlacePointer(POINT onScreen) {
+    constexpr DWORD HeldMs = 200;
+    bool moved = false;
+    DWORD heldSince = 0;
+    return WaitUntil(
+        [&] {
+            POINT now{};
+            if (!moved || !::GetCursorPos(&now) || now.x != onScreen.x || now.y != onScreen.y) {
+                moved = ::SetCursorPos(onScreen.x, onScreen.y);
+                heldSince = ::GetTickCount();
+                return false;
+            }
+            return ::GetTickCount() - heldSince >= HeldMs;
+        },
+        DefaultTimeoutMs, 20);
+}
+
 bool ClickAt(HWND window, POINT point) {
+    // The pointer goes where the click is, as a user's would: a control that takes the mouse
+    // on the press reads the pointer's real place from any move the system sends it before
+    // the release (a window closing under the pointer is enough), and a list selects the
+    // item there.
+    POINT onScreen = point;
+    if (!::ClientToScreen(window, &onScreen) || !PlacePointer(onScreen)) {
+        return false;
+    }
     const LPARAM position = MAKELPARAM(point.x, point.y);
     return Deliver(window, WM_LBUTTONDOWN, MK_LBUTTON, position) &&
            Deliver(window, WM_LBUTTONUP, 0, position);
