@@ -2,6 +2,7 @@
 // letters and brought to KVB in every way a user has: typed, picked, dropped, restored. The
 // same cases run once per code page, each in a Wine prefix started under its locale.
 #include "host/CodePage.h"
+#include "host/Handles.h"
 #include "tests/e2e/KvbSession.h"
 #include "tests/e2e/codepage/PageLetters.h"
 #include "tests/fixtures/FixtureLog.h"
@@ -24,16 +25,39 @@ std::wstring Widened(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
 }
 
+// The path and the folders on its way to it, the drive's root left out.
+std::vector<std::wstring> FoldersOnTheWay(const std::wstring& path) {
+    std::vector<std::wstring> folders;
+    for (std::size_t end = path.find(L'\\', 3);; end = path.find(L'\\', end + 1)) {
+        folders.push_back(path.substr(0, end));
+        if (end == std::wstring::npos) {
+            return folders;
+        }
+    }
+}
+
 // Each piece of the path in turn, as the ANSI calls cannot: they would split the page's bytes.
 void MakeFolders(const std::wstring& path) {
-    for (std::size_t end = path.find(L'\\', 3);; end = path.find(L'\\', end + 1)) {
-        const std::wstring part = path.substr(0, end);
-        if (!::CreateDirectoryW(part.c_str(), nullptr) &&
+    for (const std::wstring& folder : FoldersOnTheWay(path)) {
+        if (!::CreateDirectoryW(folder.c_str(), nullptr) &&
             ::GetLastError() != ERROR_ALREADY_EXISTS) {
             throw std::runtime_error("cannot create a test folder");
         }
-        if (end == std::wstring::npos) {
-            return;
+    }
+}
+
+// Lists each folder on the way once, as a user's folders have been listed before they pick
+// one. Wine's picker finds the folder it opens at by comparing its item data whole, the last
+// access time too, and the first listing of a new folder moves that time on the disk: done
+// while the picker opens, it would land between the two reads.
+void ListFolders(const std::wstring& path) {
+    for (const std::wstring& folder : FoldersOnTheWay(path)) {
+        WIN32_FIND_DATAW found;
+        const FindHandle listing(::FindFirstFileW((folder + L"\\*").c_str(), &found));
+        if (!listing) {
+            throw std::runtime_error("cannot list a test folder");
+        }
+        while (::FindNextFileW(listing.Get(), &found)) {
         }
     }
 }
@@ -130,6 +154,8 @@ protected:
         MakeFolders(pair.game);
         MakeFolders(pair.work + L"\\SFX\\FEET");
         MakeFolders(pair.work + L"\\streams\\RE");
+        ListFolders(pair.game);
+        ListFolders(pair.work);
         return pair;
     }
 
@@ -187,9 +213,10 @@ protected:
     std::string toolFolder;
 };
 
-std::string ConfigBytes(const std::string& first, const std::string& second, const char* option,
+// A settings file with the game and the work folder first.
+std::string ConfigBytes(const std::string& game, const std::string& work, const char* option,
                         const char* method) {
-    return "[config]\r\n" + first + "\r\n" + second + "\r\noption=" + option +
+    return "[config]\r\ndossier=" + game + "\r\ndossexportimport=" + work + "\r\noption=" + option +
            "\r\nmethod=" + method + "\r\n";
 }
 
@@ -215,13 +242,16 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
     Run(Operations[ExtractStream], ShortForm(dropped.game), ShortForm(dropped.work));
     ASSERT_TRUE(Quit());
-    // A folder that came from the picker or a drop is kept in its long form where it fits.
-    EXPECT_EQ(Config(), ConfigBytes("dossexportimport=" + Ansi(dropped.work),
-                                    "dossier=" + ShortForm(dropped.game), "extract", "stream"));
+    // A work folder that came from the picker or a drop is kept in its long form where it
+    // fits; the keys in the order they were first stored.
+    const std::string stored = "[config]\r\ndossier=" + ShortForm(dropped.game) +
+                               "\r\noption=extract\r\ndossexportimport=" + Ansi(dropped.work) +
+                               "\r\nmethod=stream\r\n";
+    EXPECT_EQ(Config(), stored);
 
+    // The restore rewrites neither folder.
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Config(), ConfigBytes("dossexportimport=" + ShortForm(dropped.work),
-                                    "dossier=" + ShortForm(dropped.game), "extract", "stream"));
+    EXPECT_EQ(Config(), stored);
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
     EXPECT_EQ(ControlText("TxtDoss"), Ansi(dropped.work));
     Run(Operations[ImportStream], ShortForm(dropped.game), Ansi(dropped.work));
@@ -233,7 +263,7 @@ TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
     const FolderPair restored = MakeFolderPair("restored");
     const std::string game = Ansi(restored.game);
     const std::string work = Ansi(restored.work);
-    WriteConfig(ConfigBytes("dossier=" + game, "dossexportimport=" + work, "extract", "sfx"));
+    WriteConfig(ConfigBytes(game, work, "extract", "sfx"));
     ASSERT_TRUE(Start());
     ASSERT_EQ(ControlText("TxtDossZRK"), game);
     ASSERT_EQ(ControlText("TxtDoss"), work);
@@ -241,10 +271,8 @@ TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
         Run(op, game, work);
     }
     ASSERT_TRUE(Quit());
-    // The restore stored the work folder again, in its short form; the game folder stays.
-    EXPECT_EQ(Config(),
-              ConfigBytes("dossier=" + game, "dossexportimport=" + ShortForm(restored.work),
-                          "import", "stream"));
+    // The restore rewrote neither folder; the runs stored their choices.
+    EXPECT_EQ(Config(), ConfigBytes(game, work, "import", "stream"));
 }
 
 } // namespace
