@@ -42,6 +42,13 @@ protected:
         config.exitCode = exitCode;
         WriteFixtureConfig(install.FilePath(tool), config);
     }
+    // A second process of the toolkit, from another folder, that holds the wait open.
+    Process StartOtherToolkit(const std::string& tool, unsigned long sleepMs) const {
+        const std::string other = "other\\" + tool;
+        install.CopyIn(KVB_FIXTURES_DIR "\\" + tool, other);
+        Configure(other, sleepMs);
+        return Process::Start(install.FilePath(other));
+    }
 
     std::string game, work;
 };
@@ -183,12 +190,8 @@ TEST_F(ToolkitFromOutside, ImportWithoutTheBankFolderOnlySaysSo) {
 }
 
 TEST_F(ToolkitFromOutside, ASecondToolkitProcessKeepsTheWaitGoing) {
-    install.CopyIn(KVB_FIXTURES_DIR "\\dunq_stream.exe", "other\\dunq_stream.exe");
-    FixtureConfig otherConfig;
-    otherConfig.sleepMs = 5000;
-    WriteFixtureConfig(install.FilePath("other\\dunq_stream.exe"), otherConfig);
     Choose("game", "work", false, false, 0);
-    Process other = Process::Start(install.FilePath("other\\dunq_stream.exe"));
+    Process other = StartOtherToolkit("dunq_stream.exe", 5000);
     ASSERT_TRUE(ClickControl("CmdStart")); // this one ends at once
     ASSERT_TRUE(WaitUntil([&] { return Records("dunq_stream.exe").size() == 1; }));
     EXPECT_EQ(ControlText("CmdStart"), "Extracting");
@@ -253,14 +256,10 @@ TEST_F(ToolkitFromOutside, AfterARunEnterStartsTheNext) {
 // The run is held open by a second toolkit process the test ends when it has typed, so no
 // speed of this machine decides the order.
 TEST_F(ToolkitFromOutside, TypingIntoTheWorkFolderDuringARunKeepsTheFocusAndTheText) {
-    install.CopyIn(KVB_FIXTURES_DIR "\\dunq_sfx.exe", "other\\dunq_sfx.exe");
-    FixtureConfig otherConfig;
-    otherConfig.sleepMs = 60000;
-    WriteFixtureConfig(install.FilePath("other\\dunq_sfx.exe"), otherConfig);
     Choose("game", "work", false, true, 1);
     ASSERT_TRUE(SetFocusTo(Control("CmdStart")));
     ASSERT_TRUE(ActivateAndSettle(main, Control("CmdStart")));
-    Process other = Process::Start(install.FilePath("other\\dunq_sfx.exe"));
+    Process other = StartOtherToolkit("dunq_sfx.exe", 60000);
     ASSERT_TRUE(PressKey(main, VK_RETURN));
     ASSERT_TRUE(WaitUntil([&] { return Records("dunq_sfx.exe").size() == 1; }));
     ASSERT_EQ(ControlText("CmdStart"), "Extracting");
