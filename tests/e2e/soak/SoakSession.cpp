@@ -245,12 +245,17 @@ FormView SoakSession::View() const {
     return view;
 }
 
-void SoakSession::Drive(std::uint32_t seed, unsigned count, bool trace) {
+void SoakSession::Drive(std::uint32_t seed, unsigned count,
+                        std::optional<std::chrono::steady_clock::duration> budget, bool trace) {
     seed_ = seed;
     count_ = count;
     trace_ = trace;
     random_ = SoakRandom(seed);
-    for (eventNumber_ = 1; eventNumber_ <= count_ && !failed_; ++eventNumber_) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto withinBudget = [&] {
+        return !budget || std::chrono::steady_clock::now() - start < *budget;
+    };
+    for (eventNumber_ = 1; eventNumber_ <= count_ && !failed_ && withinBudget(); ++eventNumber_) {
         const EventDraws draws = random_.Next();
         const FormView before = View();
         const EventFacts facts = Event(draws);

@@ -5,6 +5,7 @@
 #include "tests/e2e/soak/SoakOracle.h"
 #include "tests/e2e/soak/SoakRandom.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -20,9 +21,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Sends `count` events drawn from `seed`, checking after each; stops at the first fault.
-    // With `trace`, every event is printed as it happens.
-    void Drive(std::uint32_t seed, unsigned count, bool trace);
+    // Sends `count` events drawn from `seed`, checking after each; stops at the first fault,
+    // and once `budget` has passed when one is given. With `trace`, every event is printed as
+    // it happens.
+    void Drive(std::uint32_t seed, unsigned count,
+               std::optional<std::chrono::steady_clock::duration> budget, bool trace);
     // Lets a run still going end, answers what it shows, leaves KVB by Quit or the close box
     // and checks that it ends.
     void Finish();

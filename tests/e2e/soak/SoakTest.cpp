@@ -1,6 +1,7 @@
 // A few thousand random user events, KVB.exe checked after each. KVB_SOAK_SEED and
-// KVB_SOAK_EVENTS choose another run (scripts/soak); without them CI's short run.
-// KVB_SOAK_TRACE=1 prints each event as it happens.
+// KVB_SOAK_EVENTS choose another run (scripts/soak), which sends every event; without them
+// CI's short run, which stops early once its time is up. KVB_SOAK_TRACE=1 prints each event
+// as it happens.
 #include "tests/e2e/soak/SoakSession.h"
 
 #include <charconv>
@@ -11,7 +12,10 @@ namespace kvb::e2e::soak {
 namespace {
 
 constexpr std::uint32_t DefaultSeed = 8;
-constexpr unsigned DefaultEvents = 2000; // about a minute here, in the whole suite
+constexpr unsigned DefaultEvents = 2000;
+// An event takes a tenth of a second to half a second, as fast as the machine and Wine are:
+// a slower machine sends fewer events rather than run past the test's timeout.
+constexpr std::chrono::seconds DefaultBudget{240};
 
 // Nothing when unset; a value that is no number fails the test.
 std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
@@ -32,12 +36,19 @@ using Soak = SoakSession;
 
 TEST_F(Soak, RandomUserEventsLeaveKvbSound) {
     const std::uint32_t seed = NumberFromEnvironment("KVB_SOAK_SEED").value_or(DefaultSeed);
-    const unsigned events = NumberFromEnvironment("KVB_SOAK_EVENTS").value_or(DefaultEvents);
+    const std::optional<unsigned> asked = NumberFromEnvironment("KVB_SOAK_EVENTS");
+    const unsigned events = asked.value_or(DefaultEvents);
+    const auto budget =
+        asked ? std::nullopt : std::optional<std::chrono::steady_clock::duration>(DefaultBudget);
     ASSERT_FALSE(HasFailure());
-    std::cout << "soak: seed " << seed << ", " << events << " events" << std::endl;
+    std::cout << "soak: seed " << seed << ", " << events << " events";
+    if (budget) {
+        std::cout << " or " << DefaultBudget.count() << " s, whichever ends first";
+    }
+    std::cout << std::endl;
 
     const auto start = std::chrono::steady_clock::now();
-    Drive(seed, events, NumberFromEnvironment("KVB_SOAK_TRACE").value_or(0) != 0);
+    Drive(seed, events, budget, NumberFromEnvironment("KVB_SOAK_TRACE").value_or(0) != 0);
     Finish();
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
