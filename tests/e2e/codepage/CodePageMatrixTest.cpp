@@ -46,18 +46,25 @@ void MakeFolders(const std::wstring& path) {
     }
 }
 
-// Lists each folder on the way once, as a user's folders have been listed before they pick
-// one. Wine's picker finds the folder it opens at by comparing its item data whole, the last
-// access time too, and the first listing of a new folder moves that time on the disk: done
-// while the picker opens, it would land between the two reads.
-void ListFolders(const std::wstring& path) {
+// Sets the last access time of each folder on the way an hour ahead. Wine's picker finds the
+// folder it opens at by comparing its item data whole, the last access time too, and Linux
+// moves that time on the first listing after any change to the folder: a file KVB or the
+// toolkit writes beside itself, one test folder made beside another. A folder changed since
+// it was last listed would move between the picker's two reads. No change comes after an
+// access time ahead of the clock, so no listing moves it.
+void HoldAccessTimes(const std::wstring& path) {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ahead{{now.dwLowDateTime, now.dwHighDateTime}};
+    ahead.QuadPart += 3600ull * 10'000'000ull;
+    const FILETIME accessed{ahead.LowPart, ahead.HighPart};
     for (const std::wstring& folder : FoldersOnTheWay(path)) {
-        WIN32_FIND_DATAW found;
-        const FindHandle listing(::FindFirstFileW((folder + L"\\*").c_str(), &found));
-        if (!listing) {
-            throw std::runtime_error("cannot list a test folder");
-        }
-        while (::FindNextFileW(listing.Get(), &found)) {
+        const FileHandle handle(
+            ::CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (!handle || !::SetFileTime(handle.Get(), nullptr, &accessed, nullptr)) {
+            throw std::runtime_error("cannot set the access time of a test folder");
         }
     }
 }
@@ -154,8 +161,8 @@ protected:
         MakeFolders(pair.game);
         MakeFolders(pair.work + L"\\SFX\\FEET");
         MakeFolders(pair.work + L"\\streams\\RE");
-        ListFolders(pair.game);
-        ListFolders(pair.work);
+        HoldAccessTimes(pair.game);
+        HoldAccessTimes(pair.work);
         return pair;
     }
 
@@ -175,7 +182,7 @@ protected:
         ASSERT_TRUE(ClickControl(button));
         const auto picker = WaitForMessageBox(kvb->Id(), "");
         ASSERT_TRUE(picker) << "no folder picker";
-        ASSERT_TRUE(PickOnlySubfolder(*picker, 2));
+        ASSERT_EQ(PickOnlySubfolder(*picker, 2), "");
     }
 
     // The operation from steps 2, 4 and 5, then Start and Debug; g and w are what the toolkit
