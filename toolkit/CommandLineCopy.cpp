@@ -33,7 +33,6 @@ std::wstring CopyAndSay(Host& host, ToolView& view, const GatheredJob& gathered)
 } // namespace
 
 void CopyCommandLine(Host& host, ToolView& view) {
-    MakeWorkFolder(host, view);
     view.ShowMessage(CopyAndSay(host, view, GatherToolJob(host, view)));
     host.RunShell(view.Owner(), "", L"CMD", "", ShowCommand::Normal);
 }
