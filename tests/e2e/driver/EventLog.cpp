@@ -1,5 +1,7 @@
 #include "tests/e2e/driver/EventLog.h"
 
+#include <cstdint>
+
 namespace kvb::e2e {
 
 namespace {
@@ -25,14 +27,36 @@ HWND ControlWithId(HWND form, int id) {
 }
 
 LoggedEvent FromHook(const hook::LoggedEvent& event) {
+    using Kind = LoggedEvent::Kind;
     const HWND window = reinterpret_cast<HWND>(event.window);
     const HWND other = reinterpret_cast<HWND>(event.other);
-    if (event.kind == hook::LoggedKind::Focus) {
-        return {LoggedEvent::Kind::Focus, window, other};
+    switch (event.kind) {
+    case hook::LoggedKind::FocusLost:
+        return {Kind::FocusLost, window, other};
+    case hook::LoggedKind::Command:
+        // A dialog key's command names its button by its identifier only.
+        return {Kind::Click,
+                window ? window : ControlWithId(other, static_cast<int>(event.code))};
+    case hook::LoggedKind::Char:
+        return {Kind::Char, window, nullptr, event.code};
+    case hook::LoggedKind::Selection:
+        return {Kind::Selection, window, nullptr, event.code,
+                static_cast<long>(static_cast<std::int32_t>(event.other))};
+    case hook::LoggedKind::KeyDown:
+        return {Kind::KeyDown, window, nullptr, event.code};
+    case hook::LoggedKind::Drop:
+        return {Kind::Drop, window};
+    case hook::LoggedKind::Enabled:
+        return {Kind::Enabled, window, nullptr, event.code};
+    case hook::LoggedKind::EndSession:
+        break;
     }
-    // A dialog key's command names its button by its identifier only.
-    return {LoggedEvent::Kind::Click,
-            window ? window : ControlWithId(other, static_cast<int>(event.code)), nullptr};
+    return {Kind::EndSession, window};
+}
+
+HOOKPROC Procedure(const char* name) {
+    return reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(HookDll(), name)));
 }
 
 } // namespace
@@ -48,18 +72,13 @@ EventLog::EventLog(DWORD processId, HWND window)
       view_(mapping_ ? static_cast<hook::LogData*>(
                            ::MapViewOfFile(mapping_.Get(), FILE_MAP_WRITE, 0, 0, 0))
                      : nullptr) {
-    const auto procedure = reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(HookDll(), hook::LogProcedureName)));
-    if (view_ && procedure) {
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    const HOOKPROC sent = Procedure(hook::SentLogProcedureName);
+    const HOOKPROC queue = Procedure(hook::QueueLogProcedureName);
+    if (view_ && sent && queue) {
         taken_ = view_.Get()->count;
-        hook_ = ::SetWindowsHookExA(WH_CALLWNDPROC, procedure, HookDll(),
-                                    ::GetWindowThreadProcessId(window, nullptr));
-    }
-}
-
-EventLog::~EventLog() {
-    if (hook_) {
-        ::UnhookWindowsHookEx(hook_);
+        sentHook_.Reset(::SetWindowsHookExA(WH_CALLWNDPROC, sent, HookDll(), thread));
+        queueHook_.Reset(::SetWindowsHookExA(WH_GETMESSAGE, queue, HookDll(), thread));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace kvb::e2e::soak {
@@ -43,50 +42,10 @@ using StoredValues = std::map<std::string, Stored>;
 // The four keys of section `config` as the text holds them; a key not there is absent.
 StoredValues ReadStoredValues(const std::string& configText);
 
-// A folder text as KVB's field shows it when left: its short form, "" when it names no folder.
-using ShortFormOf = std::function<std::string(const std::string&)>;
 using FolderExistsAt = std::function<bool(const std::string&)>;
 
 // The refusal the start or debug button gives for these field texts; "" when the folders pass.
 std::string ExpectedRefusal(const std::string& gameText, const std::string& workText,
                             const FolderExistsAt& folderExists);
-
-// What the soak saw of the form just before and just after one event.
-struct FormView {
-    std::string gameText;
-    std::string workText;
-    std::string focus;  // the focused control's name; "" when none has it
-    std::string option; // "extract", "import", or "" when neither is checked
-    std::string method; // "sfx", "stream", or ""
-    bool busy = false;  // the toolkit runs
-};
-
-// What the event was, as far as the stores care.
-enum class Act { Other, Key, TypeGame, TypeWork, PickGame, PickWork, DropGame, DropWork };
-struct EventFacts {
-    Act act = Act::Other;
-    std::string typed;   // TypeGame, TypeWork: the text typed
-    std::string folder;  // DropGame, DropWork: the folder the drop stands for
-    std::string focused; // the control the event's first input gave the focus to, if any
-};
-
-// What config.ini must hold after each event, followed from the events: picks, field exits,
-// drops, every change of the work folder text, the choices checked. Where the outside cannot
-// tell which of two things KVB did (a focus lost to no window at the moment of the event), both
-// values pass, and the one read is taken from then on.
-class StoreModel {
-public:
-    StoreModel(StoredValues initial, ShortFormOf shortForm);
-    void After(const FormView& before, const EventFacts& event, const FormView& after);
-    // What is wrong with the values read; nothing when each is one the events allow.
-    std::optional<std::string> Check(const StoredValues& read);
-
-private:
-    void GameFolderAfter(const FormView& before, const EventFacts& event, const FormView& after);
-    void WorkFolderAfter(const FormView& before, const EventFacts& event, const FormView& after);
-
-    std::map<std::string, std::set<Stored>> allowed_;
-    ShortFormOf shortForm_;
-};
 
 } // namespace kvb::e2e::soak

@@ -1,7 +1,11 @@
 #pragma once
 // KVB.exe driven by random user events from outside, every state checked after each event.
-// One seed gives one sequence of events, so a failure can be replayed.
+// One seed gives one sequence of events, so a failure can be replayed. The session's work
+// lies in one file per concern: the events it sends (SoakEvents.cpp), the boxes and windows
+// it answers (SoakBoxes.cpp), the toolkit runs it sets up and matches with KVB's reports
+// (SoakRuns.cpp), and what it checks after each event (SoakChecks.cpp).
 #include "tests/e2e/KvbSession.h"
+#include "tests/e2e/soak/ChoiceModel.h"
 #include "tests/e2e/soak/SoakOracle.h"
 #include "tests/e2e/soak/SoakRandom.h"
 
@@ -26,8 +30,8 @@ protected:
     // it happens.
     void Drive(std::uint32_t seed, unsigned count,
                std::optional<std::chrono::steady_clock::duration> budget, bool trace);
-    // Lets a run still going end, answers what it shows, leaves KVB by Quit or the close box
-    // and checks that it ends.
+    // Lets a run still going end, answers what it shows, leaves KVB by one of the ways out
+    // and checks that it ends, keeping what the user chose.
     void Finish();
     // What the events did, for the log.
     std::string Summary() const;
@@ -48,39 +52,57 @@ private:
         bool extract = false;
     };
 
-    EventFacts Event(const EventDraws& draws);
-    EventFacts ClickSomething(const EventDraws& draws);
-    EventFacts TypeSomething(const EventDraws& draws);
+    // SoakEvents.cpp
+    void Event(const EventDraws& draws);
+    void ClickSomething(const EventDraws& draws);
+    void TypeSomething(const EventDraws& draws);
     // Starts a run when the start button can be pressed, then types at once, while it runs.
-    EventFacts StartAndType(const EventDraws& draws);
-    // Drops a folder or a file from Explorer on one of the two steps.
-    EventFacts DropSomething(const EventDraws& draws);
-    EventFacts SelectSomeBank(const EventDraws& draws);
-    EventFacts PressSomeKey(const EventDraws& draws);
-    EventFacts OpenAndCancelPicker(const EventDraws& draws);
-    // Waits for the picker the button opened, answering any box before it, and cancels it.
-    void CancelPickerOf(const std::string& button);
-    EventFacts OpenAndCloseAbout();
-    void ConfigureToolkit(const EventDraws& draws);
-    void UseSetting(unsigned long sleepMs, unsigned long exitCode);
+    void StartAndType(const EventDraws& draws);
+    // Drops a folder or a file from Explorer on one of the two steps, or an empty drop.
+    void DropSomething(const EventDraws& draws);
+    void SelectSomeBank(const EventDraws& draws);
+    void PressSomeKey(const EventDraws& draws);
+    void OpenAndCancelPicker(const EventDraws& draws);
+    void OpenAndCloseAbout();
+    // A logoff as the system sends it: KVB keeps the folders in its fields.
+    void LogOff();
+    // Leaves KVB by the close box, Alt+F4, or Quit clicked or notified.
+    void LeaveKvb(std::uint32_t draw);
 
-    // Answers whatever KVB shows beside its main window until nothing is left: message
-    // boxes, a picker or the About box a key opened, command prompts.
+    // SoakBoxes.cpp: answers whatever KVB shows beside its main window until nothing is
+    // left: message boxes, a picker or the About box a key opened, command prompts.
     void Settle();
     // Quicker than looking for each kind of window: the most events leave none.
     bool SomethingBesideTheMainWindow() const;
     void HandleDialog(const MessageBoxInfo& box);
     void CheckMessage(const std::string& text);
+    // Waits for the picker the button opened, answering any box before it, and cancels it.
+    void CancelPickerOf(const std::string& button);
+
+    // SoakRuns.cpp
+    void ConfigureToolkit(const EventDraws& draws);
+    void UseSetting(unsigned long sleepMs, unsigned long exitCode);
     void CheckRunOutcome(const RunOutcome& outcome);
     void CollectRuns();
+
+    // SoakChecks.cpp
+    // Tells the model what KVB's thread has handled since the last call; how much that was.
+    std::size_t FollowLog();
+    std::optional<Happening> HappeningOf(const LoggedEvent& event);
     void CheckInvariants();
-    // The fields, the focus, the choices and the start button as the stores depend on them.
-    FormView View() const;
-    // The oracle's view of the disk, from KVB's own folder as KVB sees relative texts.
+    // The fields, the choices, the start button and config.ini against the model.
+    void CheckChoices();
+    std::string ChoiceProblems() const;
+    // config.ini against the model.
+    std::string StoredProblems() const;
+
+    // The disk as KVB sees it, relative texts from KVB's own folder.
     std::string KvbShortForm(const std::string& text) const;
+    static std::string LongForm(const std::string& shortForm);
     static bool FolderExistsNow(const std::string& text);
 
     HWND Named(const std::string& name) const { return controls_.at(name); }
+    std::string NameOf(HWND window) const;
     bool Reachable(const std::string& name) const;
     bool Busy() const;
     void Note(const std::string& line);
@@ -103,7 +125,9 @@ private:
     std::size_t scanFrom_ = 0;             // settings whose logs may have grown
     std::deque<PendingRun> pendingRuns_;
     std::map<std::string, unsigned> tally_;
-    std::optional<StoreModel> stored_;
+    std::optional<EventLog> log_;
+    std::optional<ChoiceModel> model_;
+    std::deque<std::string> dropsOnTheirWay_; // the folders of drops sent, not yet logged
     std::string workingFolderBefore_;
 };
 

@@ -64,26 +64,70 @@ void Append(const kvb::e2e::hook::LoggedEvent& event) {
     }
 }
 
+std::uint64_t Handle(HWND window) {
+    return reinterpret_cast<std::uint64_t>(window);
+}
+
+// What a sent message tells the log, if anything: WM_KILLFOCUS names the window that loses
+// the focus and the one that gets it; a button tells its parent of a click with WM_COMMAND.
+void LogSent(const CWPSTRUCT& call) {
+    using kvb::e2e::hook::LoggedKind;
+    const std::uint64_t window = Handle(call.hwnd);
+    switch (call.message) {
+    case WM_KILLFOCUS:
+        Append({LoggedKind::FocusLost, 0, window, static_cast<std::uint64_t>(call.wParam)});
+        break;
+    case WM_CHAR:
+        Append({LoggedKind::Char, static_cast<std::uint32_t>(call.wParam), window, 0});
+        break;
+    case EM_SETSEL:
+        Append({LoggedKind::Selection, static_cast<std::uint32_t>(call.wParam), window,
+                static_cast<std::uint32_t>(call.lParam)});
+        break;
+    case WM_ENABLE:
+        Append({LoggedKind::Enabled, call.wParam ? 1u : 0u, window, 0});
+        break;
+    case WM_ENDSESSION:
+        if (call.wParam) {
+            Append({LoggedKind::EndSession, 0, window, 0});
+        }
+        break;
+    case WM_COMMAND:
+        if (call.lParam == 0) {
+            Append({LoggedKind::Command, LOWORD(call.wParam), 0, window});
+        } else if (HIWORD(call.wParam) == BN_CLICKED &&
+                   ::GetParent(reinterpret_cast<HWND>(call.lParam)) == call.hwnd) {
+            // Once, as the button's parent gets it, not again where the parent passes it on.
+            Append({LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call.lParam),
+                    window});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
-// Runs inside the driven program before each sent message is handled. WM_SETFOCUS, as the
-// system sends it, names the window that gets the focus and the one that loses it; a button
-// tells its parent of a click with WM_COMMAND.
+// Runs inside the driven program as it takes each message out of its queue: the keys and the
+// characters they become, which reach a window only by the queue.
+extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eQueueLog(int code, WPARAM removal,
+                                                                 LPARAM message) {
+    using kvb::e2e::hook::LoggedKind;
+    const auto* msg = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removal == PM_REMOVE &&
+        (msg->message == WM_KEYDOWN || msg->message == WM_CHAR)) {
+        Append({msg->message == WM_KEYDOWN ? LoggedKind::KeyDown : LoggedKind::Char,
+                static_cast<std::uint32_t>(msg->wParam), Handle(msg->hwnd), 0});
+    }
+    return ::CallNextHookEx(nullptr, code, removal, message);
+}
+
+// Runs inside the driven program before each sent message is handled.
 extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eCallWndProc(int code, WPARAM sent,
                                                                     LPARAM message) {
-    using kvb::e2e::hook::LoggedKind;
-    const auto* call = reinterpret_cast<const CWPSTRUCT*>(message);
-    if (code == HC_ACTION && call->message == WM_SETFOCUS) {
-        Append({LoggedKind::Focus, 0, reinterpret_cast<std::uint64_t>(call->hwnd),
-                static_cast<std::uint64_t>(call->wParam)});
-    } else if (code == HC_ACTION && call->message == WM_COMMAND) {
-        if (call->lParam == 0) {
-            Append({LoggedKind::Command, LOWORD(call->wParam), 0,
-                    reinterpret_cast<std::uint64_t>(call->hwnd)});
-        } else if (HIWORD(call->wParam) == BN_CLICKED) {
-            Append({LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call->lParam),
-                    reinterpret_cast<std::uint64_t>(call->hwnd)});
-        }
+    if (code == HC_ACTION) {
+        LogSent(*reinterpret_cast<const CWPSTRUCT*>(message));
     }
     return ::CallNextHookEx(nullptr, code, sent, message);
 }
@@ -100,6 +144,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
                    reinterpret_cast<HANDLE>(msg->wParam));
     } else if (code == HC_ACTION && removal == PM_REMOVE && msg->message == drop) {
         if (HGLOBAL block = CopyDropBlock(msg->wParam, msg->lParam)) {
+            Append({kvb::e2e::hook::LoggedKind::Drop, 0, Handle(msg->hwnd), 0});
             msg->message = WM_DROPFILES;
             msg->wParam = reinterpret_cast<WPARAM>(block);
             msg->lParam = 0;

@@ -6,9 +6,10 @@
 // It also hands files over as the shell does on a drop: a drop request posted to a window
 // becomes, as the thread takes it out, a WM_DROPFILES whose block the driven program owns.
 //
-// A second hook, WH_CALLWNDPROC, writes into a log the driver reads what the thread was sent
-// that the driver cannot see in order from outside when a box opens while it sends input:
-// every move of the keyboard focus, and every button command.
+// Both hooks, and a second one, WH_CALLWNDPROC, write into a log the driver reads what the
+// thread handled, in the order it handled it, where the driver cannot see that order from
+// outside (a box that opens while it sends input): the focus leaving a window, the characters,
+// keys and selections that reach one, button commands, drops, and a window's enabling.
 #include <cstdint>
 #include <string>
 
@@ -27,12 +28,21 @@ inline std::string DropMappingName(unsigned long driverProcessId, unsigned long 
     return "KVB.E2E.Drop." + std::to_string(driverProcessId) + "." + std::to_string(number);
 }
 
-constexpr const char* LogProcedureName = "KvbE2eCallWndProc"; // the log's hook procedure
+// The log's hook procedures: WH_CALLWNDPROC for what the thread is sent, WH_GETMESSAGE for
+// what it takes out of its queue.
+constexpr const char* SentLogProcedureName = "KvbE2eCallWndProc";
+constexpr const char* QueueLogProcedureName = "KvbE2eQueueLog";
 
 enum class LoggedKind : std::uint32_t {
-    Focus = 1,   // window: the one that got the focus; other: the one that lost it (0: none)
-    Command = 2, // window: the button that was clicked; other: its parent. For a dialog key's
-                 // command, which names no control: window 0, other the form, code its id
+    FocusLost = 1, // window: the one that lost the focus; other: the one that gets it (0: none)
+    Command = 2,   // window: the button that was clicked; other: its parent. For a dialog key's
+                   // command, which names no control: window 0, other the form, code its id
+    Char = 3,      // window, code: the character
+    Selection = 4, // window; code: where the selection starts, other: where it ends (EM_SETSEL)
+    KeyDown = 5,   // window, code: the virtual key, as the thread takes it out of its queue
+    Drop = 6,      // window: the one a drop is handed to
+    Enabled = 7,   // window; code: 1 when it was enabled, 0 when disabled
+    EndSession = 8, // window: the form told that the session ends
 };
 struct LoggedEvent {
     LoggedKind kind;
