@@ -371,6 +371,10 @@ void TFrmMain::GP3DropFiles(const std::vector<std::wstring>& paths) {
 
 // Runs when the start button is pressed, with the focus moved to it or without.
 void TFrmMain::CmdStartClick() {
+    // A notification sent to the button's parent reaches here while the button is disabled.
+    if (runState_ != RunState::Idle) {
+        return;
+    }
     // A work folder the press makes is made first, then remembered with the game folder.
     MakeWorkFolder(host_, *this);
     CommitFolders();
