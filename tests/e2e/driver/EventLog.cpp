@@ -35,8 +35,7 @@ LoggedEvent FromHook(const hook::LoggedEvent& event) {
         return {Kind::FocusLost, window, other};
     case hook::LoggedKind::Command:
         // A dialog key's command names its button by its identifier only.
-        return {Kind::Click,
-                window ? window : ControlWithId(other, static_cast<int>(event.code))};
+        return {Kind::Click, window ? window : ControlWithId(other, static_cast<int>(event.code))};
     case hook::LoggedKind::Char:
         return {Kind::Char, window, nullptr, event.code};
     case hook::LoggedKind::Selection:

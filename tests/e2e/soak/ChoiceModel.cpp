@@ -25,7 +25,8 @@ void FieldText::Select(unsigned start, long end) {
         return;
     }
     anchor = std::min<std::size_t>(start, text.size());
-    caret = end < 0 ? text.size() : std::min<std::size_t>(static_cast<std::size_t>(end), text.size());
+    caret =
+        end < 0 ? text.size() : std::min<std::size_t>(static_cast<std::size_t>(end), text.size());
 }
 
 void FieldText::Key(unsigned virtualKey) {

@@ -18,10 +18,10 @@ struct FieldText {
     std::size_t anchor = 0; // where the selection starts
     std::size_t caret = 0;  // where it ends
 
-    void Type(unsigned character);                // WM_CHAR
-    void Select(unsigned start, long end);        // EM_SETSEL
-    void Key(unsigned virtualKey);                // WM_KEYDOWN that reaches the field
-    void Set(const std::string& replacement);     // the program sets the text
+    void Type(unsigned character);            // WM_CHAR
+    void Select(unsigned start, long end);    // EM_SETSEL
+    void Key(unsigned virtualKey);            // WM_KEYDOWN that reaches the field
+    void Set(const std::string& replacement); // the program sets the text
 };
 
 // One thing KVB's window thread handled, named by the control it happened to.

@@ -75,16 +75,22 @@ struct ChoiceCase {
 };
 
 const ChoiceCase ChoiceCases[] = {
-    {"KeystrokesStoreNothing", Typed("TxtDossZRK", "C:\\Games\\ZRK Velmora") + Typed("TxtDoss", "C:\\Games"),
-     false, "C:\\Old", "C:\\Mods\\Work", "C:\\Games\\ZRK Velmora", "C:\\Games"},
+    {"KeystrokesStoreNothing",
+     Typed("TxtDossZRK", "C:\\Games\\ZRK Velmora") + Typed("TxtDoss", "C:\\Games"), false,
+     "C:\\Old", "C:\\Mods\\Work", "C:\\Games\\ZRK Velmora", "C:\\Games"},
     {"LeavingAFieldStoresTheLongForm",
      Typed("TxtDossZRK", "C:\\Games\\ZRKVEL~1") + std::vector{LeftGame}, false,
      "C:\\Games\\ZRK Velmora", "C:\\Mods\\Work", "C:\\Games\\ZRKVEL~1", "C:\\Mods\\WORK~1"},
     {"ATextThatNamesNoFolderEmptiesTheFieldAndKeepsTheSavedOne",
      Typed("TxtDoss", "C:\\Nope") + std::vector{LeftWork}, false, "C:\\Old", "C:\\Mods\\Work",
      "C:\\Old", ""},
-    {"WalkingThroughAGameFolderThatIsGoneKeepsIt", {LeftGame}, true, "C:\\Old", "C:\\Mods\\Work",
-     "", "C:\\Mods\\WORK~1"},
+    {"WalkingThroughAGameFolderThatIsGoneKeepsIt",
+     {LeftGame},
+     true,
+     "C:\\Old",
+     "C:\\Mods\\Work",
+     "",
+     "C:\\Mods\\WORK~1"},
     {"AStraySpaceOnTheSelectedTextKeepsTheSavedFolder",
      Typed("TxtDoss", " ") + std::vector{LeftWork}, true, "C:\\Old", "C:\\Mods\\Work", "C:\\Old",
      ""},
@@ -97,15 +103,30 @@ const ChoiceCase ChoiceCases[] = {
      Typed("TxtDoss", "C:\\Games") + std::vector{Happening{Kind::EndSession, "TFrmMain"}}, false,
      "C:\\Old", "C:\\Games", "C:\\Old", "C:\\Games"},
     {"TheFieldLeftHalfwayKeepsWhatItHeldThen",
-     Typed("TxtDossZRK", "C:\\Games") + std::vector{LeftGame} + std::vector<Happening>{
-         {Kind::Char, "TxtDossZRK", '\\'}, {Kind::Char, "TxtDossZRK", 'Z'}},
+     Typed("TxtDossZRK", "C:\\Games") + std::vector{LeftGame} +
+         std::vector<Happening>{{Kind::Char, "TxtDossZRK", '\\'}, {Kind::Char, "TxtDossZRK", 'Z'}},
      false, "C:\\Games", "C:\\Mods\\Work", "C:\\Games\\Z", "C:\\Mods\\WORK~1"},
-    {"ADropKeepsItsFolder", {Dropped("TxtDoss", "C:\\Games\\ZRK Velmora")}, false, "C:\\Old",
-     "C:\\Games\\ZRK Velmora", "C:\\Old", "C:\\Games\\ZRKVEL~1"},
-    {"AnEmptyDropChangesNothing", {Dropped("TxtDoss", "")}, true, "C:\\Old", "C:\\Mods\\Work",
-     "C:\\Old", "C:\\Mods\\WORK~1"},
-    {"ADropDuringARunChangesNothing", {RunStarts, Dropped("TxtDossZRK", "C:\\Games")}, false,
-     "C:\\Old", "C:\\Mods\\Work", "C:\\Old", "C:\\Mods\\WORK~1"},
+    {"ADropKeepsItsFolder",
+     {Dropped("TxtDoss", "C:\\Games\\ZRK Velmora")},
+     false,
+     "C:\\Old",
+     "C:\\Games\\ZRK Velmora",
+     "C:\\Old",
+     "C:\\Games\\ZRKVEL~1"},
+    {"AnEmptyDropChangesNothing",
+     {Dropped("TxtDoss", "")},
+     true,
+     "C:\\Old",
+     "C:\\Mods\\Work",
+     "C:\\Old",
+     "C:\\Mods\\WORK~1"},
+    {"ADropDuringARunChangesNothing",
+     {RunStarts, Dropped("TxtDossZRK", "C:\\Games")},
+     false,
+     "C:\\Old",
+     "C:\\Mods\\Work",
+     "C:\\Old",
+     "C:\\Mods\\WORK~1"},
     {"ACancelledPickerKeepsTheFolderTheFieldNames",
      Typed("TxtDoss", "C:\\Games") + std::vector{Pressed("CmdParcour2")}, false, "C:\\Old",
      "C:\\Games", "C:\\Old", "C:\\Games"},
@@ -118,9 +139,9 @@ class EachChoice : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(EachChoice, KeepsAndShowsWhatTheUserChoseLast) {
     const ChoiceCase& c = GetParam();
     TestDisk disk;
-    ChoiceModel model({{"dossier", "C:\\Old"}, {"dossexportimport", "C:\\Mods\\Work"}},
-                      {[&](const std::string& text) { return disk.ShortForm(text); },
-                       TestDisk::LongForm});
+    ChoiceModel model(
+        {{"dossier", "C:\\Old"}, {"dossexportimport", "C:\\Mods\\Work"}},
+        {[&](const std::string& text) { return disk.ShortForm(text); }, TestDisk::LongForm});
     for (const Happening& happening : c.happenings) {
         model.Apply(happening);
     }
@@ -138,10 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Happenings, EachChoice, testing::ValuesIn(ChoiceCases),
 
 TEST(ChoiceModel, AFolderThePressMakesDoesNotExistBeforeIt) {
     TestDisk disk;
-    ChoiceModel model({{"dossexportimport", "C:\\Mods\\Work"}},
-                      {[&](const std::string& text) { return disk.ShortForm(text); },
-                       TestDisk::LongForm});
-    for (const Happening& happening : Typed("TxtDoss", "C:\\Mods\\New") + Typed("TxtDossZRK", "C:\\Mods\\New")) {
+    ChoiceModel model(
+        {{"dossexportimport", "C:\\Mods\\Work"}},
+        {[&](const std::string& text) { return disk.ShortForm(text); }, TestDisk::LongForm});
+    for (const Happening& happening :
+         Typed("TxtDoss", "C:\\Mods\\New") + Typed("TxtDossZRK", "C:\\Mods\\New")) {
         model.Apply(happening);
     }
     model.BeforeEvent();
@@ -154,8 +176,8 @@ TEST(ChoiceModel, AFolderThePressMakesDoesNotExistBeforeIt) {
 }
 
 TEST(ChoiceModel, OnePressRunsTheOptionCheckedWhenItCame) {
-    ChoiceModel model({{"option", "extract"}}, {[](const std::string&) { return std::string(); },
-                                                TestDisk::LongForm});
+    ChoiceModel model({{"option", "extract"}},
+                      {[](const std::string&) { return std::string(); }, TestDisk::LongForm});
     model.Apply(Pressed("CmdStart"));
     model.Apply(RunStarts);
     model.Apply(Pressed("OptIMPORT"));
@@ -177,9 +199,22 @@ TEST(FieldText, EditsAsASingleLineEditDoes) {
     } cases[] = {
         {"TypingReplacesTheSelection", {{Kind::Char, 'x'}}, "x", 1},
         {"HomeThenALetterPutsItFirst", {{Kind::Key, VK_HOME}, {Kind::Char, 'x'}}, "xabc", 1},
-        {"LeftThenBackspace", {{Kind::Key, VK_END}, {Kind::Key, VK_LEFT}, {Kind::Char, VK_BACK}}, "ac", 1},
-        {"UpAndDownMoveAsLeftAndRight", {{Kind::Key, VK_HOME}, {Kind::Key, VK_DOWN}, {Kind::Key, VK_DOWN}, {Kind::Key, VK_UP}, {Kind::Char, 'x'}}, "axbc", 2},
-        {"ControlCharactersChangeNothing", {{Kind::Key, VK_END}, {Kind::Char, '\t'}, {Kind::Char, '\r'}}, "abc", 3},
+        {"LeftThenBackspace",
+         {{Kind::Key, VK_END}, {Kind::Key, VK_LEFT}, {Kind::Char, VK_BACK}},
+         "ac",
+         1},
+        {"UpAndDownMoveAsLeftAndRight",
+         {{Kind::Key, VK_HOME},
+          {Kind::Key, VK_DOWN},
+          {Kind::Key, VK_DOWN},
+          {Kind::Key, VK_UP},
+          {Kind::Char, 'x'}},
+         "axbc",
+         2},
+        {"ControlCharactersChangeNothing",
+         {{Kind::Key, VK_END}, {Kind::Char, '\t'}, {Kind::Char, '\r'}},
+         "abc",
+         3},
     };
     for (const auto& c : cases) {
         FieldText field{"abc", 0, 3};

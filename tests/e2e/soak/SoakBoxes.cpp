@@ -25,8 +25,8 @@ bool Dismiss(const MessageBoxInfo& box, int buttonId) {
 }
 
 bool IsFolderRefusal(const std::string& text) {
-    for (const char* start : {"The game folder ", "No game folder ", "The work folder ",
-                              "No work folder "}) {
+    for (const char* start :
+         {"The game folder ", "No game folder ", "The work folder ", "No work folder "}) {
         if (text.starts_with(start)) {
             return true;
         }
@@ -53,7 +53,6 @@ void SoakSession::CancelPickerOf(const std::string& button) {
         Fail("the folder picker of " + button + " could not be cancelled");
     }
 }
-
 
 void SoakSession::Settle() {
     for (int round = 0; round < 50 && !failed_ && SomethingBesideTheMainWindow(); ++round) {
@@ -100,8 +99,8 @@ void SoakSession::HandleDialog(const MessageBoxInfo& box) {
     CheckMessage(box.text);
     // The fields as the button found them: KVB waits in this box.
     if (IsFolderRefusal(box.text)) {
-        const std::string expected = ExpectedRefusal(Text(Named("TxtDossZRK")),
-                                                     Text(Named("TxtDoss")), FolderExistsNow);
+        const std::string expected =
+            ExpectedRefusal(Text(Named("TxtDossZRK")), Text(Named("TxtDoss")), FolderExistsNow);
         if (box.text != expected) {
             Fail("the refusal is \"" + box.text + "\" where the fields give \"" + expected + "\"");
         }

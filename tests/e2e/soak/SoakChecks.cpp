@@ -156,7 +156,6 @@ void SoakSession::CheckInvariants() {
     CheckChoices();
 }
 
-
 void SoakSession::CheckChoices() {
     if (failed_) {
         return;
@@ -175,7 +174,9 @@ void SoakSession::CheckChoices() {
 
 std::string SoakSession::ChoiceProblems() const {
     std::string problems;
-    const auto add = [&](const std::string& what) { problems += (problems.empty() ? "" : "\n") + what; };
+    const auto add = [&](const std::string& what) {
+        problems += (problems.empty() ? "" : "\n") + what;
+    };
     const struct {
         const char* name;
         const FieldText& expected;
@@ -187,16 +188,18 @@ std::string SoakSession::ChoiceProblems() const {
         const std::size_t to = std::max(field.expected.anchor, field.expected.caret);
         if (text != field.expected.text || start != from || end != to) {
             add(std::string(field.name) + " shows \"" + text + "\" selected " +
-                std::to_string(start) + " to " + std::to_string(end) + " where the events leave \"" +
-                field.expected.text + "\" selected " + std::to_string(from) + " to " +
-                std::to_string(to));
+                std::to_string(start) + " to " + std::to_string(end) +
+                " where the events leave \"" + field.expected.text + "\" selected " +
+                std::to_string(from) + " to " + std::to_string(to));
         }
     }
-    const std::string option = CheckedOf(Named("OptEXTRACT"), "extract", Named("OptIMPORT"), "import");
+    const std::string option =
+        CheckedOf(Named("OptEXTRACT"), "extract", Named("OptIMPORT"), "import");
     const std::string method = CheckedOf(Named("OptSFX"), "sfx", Named("OptSTREAM"), "stream");
     if (option != model_->Option() || method != model_->Method()) {
         add("the checked choices are \"" + option + "\" and \"" + method +
-            "\" where the events leave \"" + model_->Option() + "\" and \"" + model_->Method() + "\"");
+            "\" where the events leave \"" + model_->Option() + "\" and \"" + model_->Method() +
+            "\"");
     }
     // Once a run has ended, the start button names the operation that is checked.
     const std::string caption = Text(Named("CmdStart"));

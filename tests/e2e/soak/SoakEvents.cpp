@@ -204,15 +204,15 @@ void SoakSession::DropSomething(const EventDraws& draws) {
     const std::string& item =
         dropItems_[Below(draws.detail, static_cast<std::uint32_t>(dropItems_.size()))];
     // A file stands for the folder that holds it; an empty drop names nothing.
-    const std::string folder = item.empty() || FolderExistsNow(item)
-                                   ? item
-                                   : item.substr(0, item.rfind('\\'));
+    const std::string folder =
+        item.empty() || FolderExistsNow(item) ? item : item.substr(0, item.rfind('\\'));
     Note(std::string("drop on ") + field + (Busy() ? ", while the toolkit runs" : "") + ": \"" +
          item + "\"");
     // The shell hands a drop to the window under it, or to its nearest parent that takes files.
     HWND target = Named(field);
     while (target && !(::GetWindowLongPtrW(target, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) {
-        target = (::GetWindowLongPtrW(target, GWL_STYLE) & WS_CHILD) ? ::GetParent(target) : nullptr;
+        target =
+            (::GetWindowLongPtrW(target, GWL_STYLE) & WS_CHILD) ? ::GetParent(target) : nullptr;
     }
     dropsOnTheirWay_.push_back(folder);
     if (!target || !DropFiles(target, {std::wstring(item.begin(), item.end())})) {

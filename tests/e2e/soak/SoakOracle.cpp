@@ -173,7 +173,8 @@ std::string ExpectedRefusal(const std::string& gameText, const std::string& work
             return std::string("No ") + folder.name + " is chosen: " + step;
         }
         if (!folderExists(folder.text)) {
-            return std::string("The ") + folder.name + " " + folder.text + " does not exist: " + step;
+            return std::string("The ") + folder.name + " " + folder.text +
+                   " does not exist: " + step;
         }
     }
     return {};

@@ -48,7 +48,6 @@ void SoakSession::UseSetting(unsigned long sleepMs, unsigned long exitCode) {
     settings_.push_back(setting);
 }
 
-
 void SoakSession::CheckRunOutcome(const RunOutcome& outcome) {
     CollectRuns();
     if (pendingRuns_.empty()) {
@@ -67,8 +66,8 @@ void SoakSession::CheckRunOutcome(const RunOutcome& outcome) {
     // One press, one operation: the one checked when Start was pressed.
     FollowLog();
     if (run.extract != (model_->StartedOption() == "extract")) {
-        Fail("the toolkit ran " + ran + " where Start was pressed with " +
-             model_->StartedOption() + " checked");
+        Fail("the toolkit ran " + ran + " where Start was pressed with " + model_->StartedOption() +
+             " checked");
     }
 }
 

@@ -76,11 +76,10 @@ void SoakSession::SetUp() {
     }
     log_.emplace(kvb->Id(), main);
     ASSERT_TRUE(log_->Logging());
-    model_.emplace(ReadStoredValues(config),
-                   DiskView{[this](const std::string& text) { return KvbShortForm(text); },
-                            LongForm});
+    model_.emplace(
+        ReadStoredValues(config),
+        DiskView{[this](const std::string& text) { return KvbShortForm(text); }, LongForm});
 }
-
 
 void SoakSession::TearDown() {
     KvbTest::TearDown();
@@ -99,7 +98,6 @@ bool SoakSession::FolderExistsNow(const std::string& text) {
     const DWORD attributes = ::GetFileAttributesA(text.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
-
 
 std::string SoakSession::LongForm(const std::string& shortForm) {
     char longForm[MAX_PATH] = {};

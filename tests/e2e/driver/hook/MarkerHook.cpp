@@ -98,8 +98,8 @@ void LogSent(const CWPSTRUCT& call) {
         } else if (HIWORD(call.wParam) == BN_CLICKED &&
                    ::GetParent(reinterpret_cast<HWND>(call.lParam)) == call.hwnd) {
             // Once, as the button's parent gets it, not again where the parent passes it on.
-            Append({LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call.lParam),
-                    window});
+            Append(
+                {LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call.lParam), window});
         }
         break;
     default:
@@ -111,8 +111,8 @@ void LogSent(const CWPSTRUCT& call) {
 
 // Runs inside the driven program as it takes each message out of its queue: the keys and the
 // characters they become, which reach a window only by the queue.
-extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eQueueLog(int code, WPARAM removal,
-                                                                 LPARAM message) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    KvbE2eQueueLog(int code, WPARAM removal, LPARAM message) {
     using kvb::e2e::hook::LoggedKind;
     const auto* msg = reinterpret_cast<const MSG*>(message);
     if (code == HC_ACTION && removal == PM_REMOVE &&
@@ -124,8 +124,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eQueueLog(int code, WPARA
 }
 
 // Runs inside the driven program before each sent message is handled.
-extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eCallWndProc(int code, WPARAM sent,
-                                                                    LPARAM message) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    KvbE2eCallWndProc(int code, WPARAM sent, LPARAM message) {
     if (code == HC_ACTION) {
         LogSent(*reinterpret_cast<const CWPSTRUCT*>(message));
     }
