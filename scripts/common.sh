@@ -3,6 +3,11 @@
 
 KVB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KVB_BUILD="$KVB_ROOT/build"
+# A shell started with no environment at all (env -i) has a PATH of its own but passes none
+# on, and cmake finds its own files by it; Wine wants a home folder.
+export PATH="${PATH:-/usr/local/bin:/usr/bin:/bin}"
+HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export HOME
 export WINEDEBUG=-all
 # Wine must never offer to install its Mono or Gecko add-ons.
 export WINEDLLOVERRIDES="mscoree,mshtml="
