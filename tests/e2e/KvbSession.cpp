@@ -54,15 +54,15 @@ std::string KvbTest::AppDataConfigPath() {
     return std::string(folder) + "\\KVB\\config.ini";
 }
 
-std::string KvbTest::ShortForm(const std::string& path) {
-    char buffer[MAX_PATH] = {};
-    const DWORD length = ::GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length && length < MAX_PATH ? std::string(buffer, length) : std::string();
-}
+namespace {
 
-std::string KvbTest::ShortForm(const std::wstring& path) {
+using PathFormCall = DWORD(WINAPI*)(LPCWSTR, LPWSTR, DWORD);
+
+// A form of an existing path the system gives, in the ANSI code page exactly; "" when the path
+// does not exist or that form does not fit the page.
+std::string PathForm(PathFormCall form, const std::wstring& path) {
     wchar_t buffer[MAX_PATH] = {};
-    const DWORD length = ::GetShortPathNameW(path.c_str(), buffer, MAX_PATH);
+    const DWORD length = form(path.c_str(), buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
         return {};
     }
@@ -71,6 +71,31 @@ std::string KvbTest::ShortForm(const std::wstring& path) {
     const int converted = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, buffer, -1, ansi,
                                                 sizeof ansi, nullptr, &usedDefault);
     return converted > 0 && !usedDefault ? std::string(ansi) : std::string();
+}
+
+std::wstring FromAnsi(const std::string& path) {
+    wchar_t wide[MAX_PATH] = {};
+    const int converted =
+        ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.c_str(), -1, wide, MAX_PATH);
+    return converted > 0 ? std::wstring(wide) : std::wstring();
+}
+
+} // namespace
+
+std::string KvbTest::ShortForm(const std::string& path) {
+    return ShortForm(FromAnsi(path));
+}
+
+std::string KvbTest::ShortForm(const std::wstring& path) {
+    return PathForm(::GetShortPathNameW, path);
+}
+
+std::string KvbTest::LongForm(const std::string& path) {
+    return LongForm(FromAnsi(path));
+}
+
+std::string KvbTest::LongForm(const std::wstring& path) {
+    return PathForm(::GetLongPathNameW, path);
 }
 
 } // namespace kvb::e2e

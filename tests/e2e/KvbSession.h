@@ -38,6 +38,9 @@ protected:
     // The short form of a path as KVB sees it.
     static std::string ShortForm(const std::string& path);
     static std::string ShortForm(const std::wstring& path);
+    // The long form, every short component spelt out, as config.ini keeps a chosen folder.
+    static std::string LongForm(const std::string& path);
+    static std::string LongForm(const std::wstring& path);
 
     Install install = Install::Fresh();
     std::optional<Process> kvb;

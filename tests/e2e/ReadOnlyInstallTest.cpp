@@ -16,6 +16,7 @@ protected:
         ::DeleteFileA(AppDataConfigPath().c_str());
         game.MakeFolder("ZRK Velmora");
         gameShort = ShortForm(game.FilePath("ZRK Velmora"));
+        gameLong = LongForm(game.FilePath("ZRK Velmora"));
     }
     void TearDown() override {
         KvbTest::TearDown();
@@ -48,11 +49,12 @@ protected:
 
     Install game = Install::Fresh();
     std::string gameShort;
+    std::string gameLong; // as config.ini keeps it
 };
 
 TEST_F(ReadOnlyInstall, AFolderThatRefusesWritesKeepsTheSettingsInAppData) {
     ASSERT_TRUE(Start(Exe()));
-    ChooseAndRestart("[config]\r\ndossier=" + gameShort + "\r\noption=import\r\nmethod=stream\r\n");
+    ChooseAndRestart("[config]\r\ndossier=" + gameLong + "\r\noption=import\r\nmethod=stream\r\n");
     EXPECT_FALSE(ReadFile(Prepared() + "\\config.ini")) << "nothing beside the program";
 }
 
@@ -63,14 +65,14 @@ TEST_F(ReadOnlyInstall, AReadOnlyConfigBesideTheProgramGivesTheStartingValues) {
     ASSERT_TRUE(before);
     const std::string work = Prepared() + "\\work";
     ASSERT_TRUE(Start(Exe()));
-    EXPECT_EQ(ControlText("TxtDoss"), work);
+    EXPECT_EQ(ControlText("TxtDoss"), ShortForm(work));
     EXPECT_TRUE(IsChecked(Control("OptEXTRACT")));
     EXPECT_TRUE(IsChecked(Control("OptSFX")));
     EXPECT_EQ(ListItems(Control("LstFiles")).size(), 9u);
     EXPECT_EQ(ControlText("CmdStart"), "Extract");
 
     ChooseAndRestart("[config]\r\ndossexportimport=" + work +
-                     "\r\noption=import\r\nmethod=stream\r\ndossier=" + gameShort + "\r\n");
+                     "\r\noption=import\r\nmethod=stream\r\ndossier=" + gameLong + "\r\n");
     EXPECT_EQ(ReadFile(beside), before);
 }
 

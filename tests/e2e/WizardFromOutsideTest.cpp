@@ -27,9 +27,10 @@ TEST_F(WizardFromOutside, ChoicesComeBackAfterARestart) {
     EXPECT_EQ(ControlText("CmdStart"), "Extract");
     ASSERT_TRUE(Quit());
 
-    // The default work folder is shown, not stored: nothing chose it yet.
+    // The default work folder is shown, not stored: nothing chose it yet. The game folder is
+    // kept in its long form.
     EXPECT_EQ(Config(),
-              "[config]\r\ndossier=" + ShortForm(game) + "\r\noption=extract\r\nmethod=sfx\r\n");
+              "[config]\r\ndossier=" + LongForm(game) + "\r\noption=extract\r\nmethod=sfx\r\n");
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(game));
@@ -102,8 +103,8 @@ TEST_F(WizardFromOutside, ABalloonSaysWhenTheGameFolderIsNotTheGames) {
     EXPECT_GE(shown.top, field.bottom - 2) << "its stem on the field's lower edge";
     EXPECT_LT(shown.left, field.right);
 
-    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), install.FilePath("Games\\ZRK Velmora"),
-                         Typing::Replace));
+    ASSERT_TRUE(
+        TypeText(Control("TxtDossZRK"), install.FilePath("Games\\ZRK Velmora"), Typing::Replace));
     EXPECT_EQ(VisibleBalloon(kvb->Id()), nullptr) << "gone when the field is entered";
     ASSERT_TRUE(SetFocusTo(Control("CmdAbout")));
     EXPECT_TRUE(NoMessageBoxFor(kvb->Id(), 300));

@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <future>
 #include <utility>
 
 namespace kvb::test {
@@ -252,28 +255,34 @@ TEST_F(Originals, ABankTheRunningGameHoldsIsNotKeptAndNothingStarts) {
     EXPECT_FALSE(IsKept("audio\\SFX\\FEET"));
 }
 
-// Runs an action once from this thread's message handling, after the delay.
-class OnTimer {
+// Runs an action once from this thread's message handling, as soon as the condition holds
+// there: inside the loop that keeps the window live during a copy, for instance.
+class WhenTrue {
 public:
-    OnTimer(unsigned delayMilliseconds, std::function<void()> action)
-        : timer_(::SetTimer(nullptr, 0, delayMilliseconds, &OnTimer::Fire)) {
-        pending = std::move(action);
+    WhenTrue(std::function<bool()> condition, std::function<void()> action)
+        : timer_(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &WhenTrue::Look)) {
+        pending = {std::move(condition), std::move(action)};
     }
-    ~OnTimer() {
+    ~WhenTrue() {
         ::KillTimer(nullptr, timer_);
-        pending = nullptr;
+        pending = {};
     }
-    OnTimer(const OnTimer&) = delete;
-    OnTimer& operator=(const OnTimer&) = delete;
+    WhenTrue(const WhenTrue&) = delete;
+    WhenTrue& operator=(const WhenTrue&) = delete;
 
 private:
-    static void CALLBACK Fire(HWND, UINT, UINT_PTR timer, DWORD) {
-        ::KillTimer(nullptr, timer);
-        if (auto action = std::exchange(pending, nullptr)) {
-            action();
+    struct Pending {
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    static void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
+        if (!pending.condition || !pending.condition()) {
+            return;
         }
+        ::KillTimer(nullptr, timer);
+        std::exchange(pending, {}).action();
     }
-    static inline std::function<void()> pending;
+    static inline Pending pending;
     UINT_PTR timer_;
 };
 
@@ -286,16 +295,18 @@ TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
     bool seenEnabled = true;
     std::size_t runsMeanwhile = 99;
     bool answered = false;
-    OnTimer during(400, [&] {
-        seenState = form.ActionState();
-        seenEnabled = form.CmdStart.Enabled();
-        runsMeanwhile = Runs("dunq_sfx.exe");
-        Click(form.CmdQuit);
-        ::SendMessageA(static_cast<HWND>(form.Handle()), WM_SYSCOMMAND, SC_CLOSE, 0);
-        DWORD_PTR result = 0;
-        answered = ::SendMessageTimeoutA(static_cast<HWND>(form.Handle()), WM_NULL, 0, 0,
-                                         SMTO_NORMAL, 100, &result) != 0;
-    });
+    WhenTrue during([&] { return form.CurrentRunState() == RunState::KeepingOriginals; },
+                    [&] {
+                        seenState = form.ActionState();
+                        seenEnabled = form.CmdStart.Enabled();
+                        runsMeanwhile = Runs("dunq_sfx.exe");
+                        Click(form.CmdQuit);
+                        ::SendMessageA(static_cast<HWND>(form.Handle()), WM_SYSCOMMAND, SC_CLOSE,
+                                       0);
+                        DWORD_PTR result = 0;
+                        answered = ::SendMessageTimeoutA(static_cast<HWND>(form.Handle()), WM_NULL,
+                                                         0, 0, SMTO_NORMAL, 100, &result) != 0;
+                    });
     Click(form.CmdStart);
     EXPECT_EQ(seenState, "Importing");
     EXPECT_FALSE(seenEnabled);
@@ -307,6 +318,47 @@ TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
     EXPECT_EQ(form.ActionState(), "Import");
     EXPECT_EQ(TestHost().messages,
               std::vector<std::string>{Title + std::string("File has been sucessfully imported")});
+}
+
+// The copy is held until the clicks are made, so no speed of this machine decides the order.
+TEST_F(Originals, AnOptionCheckedDuringTheCopyIsWhatTheNextPressRuns) {
+    ImportsEndWith(0);
+    std::promise<void> clicked;
+    const std::shared_future<void> clicksMade = clicked.get_future().share();
+    std::atomic<bool> copying = false;
+    TestHost().beforeCopyPiece = [&copying, clicksMade] {
+        copying = true;
+        clicksMade.wait_for(std::chrono::seconds(10)); // never for ever, should they not come
+    };
+    TFrmMain& form = Choose(true, true, 0);
+    std::string seenState;
+    bool seenEnabled = true;
+    RunState seenRun = RunState::Idle;
+    WhenTrue during([&] { return copying.load(); },
+                    [&] {
+                        Click(form.OptEXTRACT);
+                        ClickListItem(form.LstFiles, 1);
+                        seenState = form.ActionState();
+                        seenEnabled = form.CmdStart.Enabled();
+                        seenRun = form.CurrentRunState();
+                        clicked.set_value();
+                    });
+    Click(form.CmdStart);
+    EXPECT_EQ(seenState, "Importing") << "a radio or the list cannot end the copy";
+    EXPECT_FALSE(seenEnabled);
+    EXPECT_EQ(seenRun, RunState::KeepingOriginals);
+    const auto first = ReadFixtureLog(fixtures::DefaultLogPathFor(install / "dunq_sfx.exe"));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].args.at(1), "-i") << "the import goes on as it was pressed";
+    EXPECT_EQ(Kept("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
+    EXPECT_EQ(form.ActionState(), "Extract");
+    EXPECT_NE(ConfigBytes().find("\r\noption=extract\r\n"), std::string::npos) << ConfigBytes();
+
+    Click(form.CmdStart);
+    const auto both = ReadFixtureLog(fixtures::DefaultLogPathFor(install / "dunq_sfx.exe"));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1].args.at(1), "-e");
+    EXPECT_EQ(both[1].args.at(2), form.TxtDossZRK.Text() + "\\audio\\SFX\\GENRL");
 }
 
 TEST_F(Originals, AnExtractKeepsNothing) {

@@ -51,6 +51,9 @@ std::optional<std::uint64_t> RecordingHost::FreeSpace(const std::wstring& folder
 }
 
 unsigned long RecordingHost::WriteCopyPiece(void* file, const void* bytes, unsigned long size) {
+    if (beforeCopyPiece) {
+        beforeCopyPiece();
+    }
     ::Sleep(copyPieceDelayMs);
     if (diskFullAfterBytes && copiedBytes_ + size > *diskFullAfterBytes) {
         const auto room = static_cast<unsigned long>(*diskFullAfterBytes - copiedBytes_);

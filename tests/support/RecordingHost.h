@@ -51,6 +51,8 @@ public:
     std::optional<std::uint64_t> diskFullAfterBytes;
     // Each piece of a checked copy takes this much longer, as on a slow drive.
     unsigned copyPieceDelayMs = 0;
+    // Runs in the copying thread before each piece of a checked copy is written.
+    std::function<void()> beforeCopyPiece;
 
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;

@@ -308,33 +308,34 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
     Run(Operations[ExtractStream], dropped, ShortForm(dropped.game), ShortForm(dropped.work));
     ASSERT_TRUE(Quit());
-    // A work folder that came from the picker or a drop is kept in its long form where it
-    // fits; the keys in the order they were first stored.
-    const std::string stored = "[config]\r\ndossier=" + ShortForm(dropped.game) +
+    // Both folders are kept in their long forms, which fit the page, byte for byte; the keys
+    // in the order they were first stored.
+    const std::string stored = "[config]\r\ndossier=" + Ansi(dropped.game) +
                                "\r\noption=extract\r\ndossexportimport=" + Ansi(dropped.work) +
                                "\r\nmethod=stream\r\n";
     EXPECT_EQ(Config(), stored);
 
-    // The restore rewrites neither folder.
+    // The restore rewrites neither folder; the fields show their short forms, which the
+    // toolkit gets.
     ASSERT_TRUE(Start());
     EXPECT_EQ(Config(), stored);
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
-    EXPECT_EQ(ControlText("TxtDoss"), Ansi(dropped.work));
-    Run(Operations[ImportStream], dropped, ShortForm(dropped.game), Ansi(dropped.work));
+    EXPECT_EQ(ControlText("TxtDoss"), ShortForm(dropped.work));
+    Run(Operations[ImportStream], dropped, ShortForm(dropped.game), ShortForm(dropped.work));
 }
 
-// A config.ini that names the folders as they are, as KVB writes it on a system whose short
-// names of a few letters are the long names themselves.
+// A config.ini that names the folders as they are, as KVB keeps them: each field shows its
+// folder's short form, which the toolkit gets, and the file keeps the long forms whole.
 TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
     const FolderPair restored = MakeFolderPair("restored");
     const std::string game = Ansi(restored.game);
     const std::string work = Ansi(restored.work);
     WriteConfig(ConfigBytes(game, work, "extract", "sfx"));
     ASSERT_TRUE(Start());
-    ASSERT_EQ(ControlText("TxtDossZRK"), game);
-    ASSERT_EQ(ControlText("TxtDoss"), work);
+    ASSERT_EQ(ControlText("TxtDossZRK"), ShortForm(restored.game));
+    ASSERT_EQ(ControlText("TxtDoss"), ShortForm(restored.work));
     for (const Operation& op : Operations) {
-        Run(op, restored, game, work);
+        Run(op, restored, ShortForm(restored.game), ShortForm(restored.work));
     }
     ASSERT_TRUE(Quit());
     // The restore rewrote neither folder; the runs stored their choices.
