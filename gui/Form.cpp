@@ -169,7 +169,11 @@ void Form::Show() {
     ::ShowWindow(H(Handle()), SW_SHOW);
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (HWND first = ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE)) {
+        HWND first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
+                         ? H(initialFocus_->Handle())
+                         : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
+        if (first) {
+            lastFocus_ = first;
             ::SetFocus(first);
         }
     }
@@ -296,6 +300,12 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
     switch (message) {
     case WM_CLOSE:
         Close();
+        result = 0;
+        return true;
+    case WM_ENDSESSION:
+        if (wParam) {
+            Raise(OnEndSession);
+        }
         result = 0;
         return true;
     case WM_ERASEBKGND:

@@ -29,6 +29,7 @@ public:
     Event OnShow;
     CloseQueryEvent OnCloseQuery;
     Event OnClose;
+    Event OnEndSession; // the user logs off or the system shuts down: the process may end next
 
     // Creates a control owned by this form; children are destroyed before their parents.
     template <typename T, typename... Args> T& Add(Args&&... args) {
@@ -62,6 +63,9 @@ public:
     bool HoldsFocus(const Control& control) const;
     // Gives the focus to the control, and the activation gives it back there.
     void MoveFocus(Control& control);
+    // The control that takes the focus when the form is first shown, in place of the first
+    // in the Tab order.
+    void SetInitialFocus(Control& control) { initialFocus_ = &control; }
 
     // After the derived form built its controls: tab order, then OnCreate.
     void Loaded();
@@ -89,6 +93,7 @@ private:
     bool closeRequested_ = false;
     WindowRef tooltip_ = nullptr;
     WindowRef lastFocus_ = nullptr;
+    Control* initialFocus_ = nullptr;
     IconOwner smallIcon_;
     IconOwner bigIcon_;
     std::vector<std::unique_ptr<Control>> owned_;

@@ -32,6 +32,9 @@ public:
     // Paths and folders. Paths cross this interface wide, as the user and the file system
     // name them.
     virtual ShortPathAnswer QueryShortPath(const std::wstring& path) = 0;
+    // The long form of an existing path, every short (8.3) component spelt out; "" when the
+    // path does not exist.
+    virtual std::wstring LongPath(const std::wstring& path) = 0;
     virtual bool FolderExists(const std::wstring& path) = 0;
     virtual bool FileExists(const std::wstring& path) = 0;
     virtual bool MakeFolder(const std::wstring& path) = 0;
@@ -65,9 +68,10 @@ public:
     // contents in the code page, so a value written must fit there.
     virtual std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
                                           const std::string& key, const std::wstring& fallback) = 0;
-    virtual bool WriteProfileValue(const std::wstring& file, const std::string& section,
-                                   const std::string& key, const std::wstring& value) = 0;
-    virtual bool FlushProfile(const std::wstring& file) = 0;
+    virtual ProfileWrite WriteProfileValue(const std::wstring& file, const std::string& section,
+                                           const std::string& key, const std::wstring& value) = 0;
+    // The system answers a flush with "no" in every case, so it has no result.
+    virtual void FlushProfile(const std::wstring& file) = 0;
 
     // Clipboard: Unicode text, offered as ANSI text too where it fits the code page.
     virtual bool SetClipboardText(WindowRef owner, const std::wstring& text) = 0;

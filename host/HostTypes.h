@@ -28,6 +28,14 @@ struct ShortPathAnswer {
     std::wstring text;
 };
 
+// A write to a private-profile file: done, or the system's reason why not, and whether the
+// file was only held open by another program for the moment.
+struct ProfileWrite {
+    bool written = false;
+    bool inUse = false;
+    std::wstring error;
+};
+
 // A checked file copy: done, or the system's reason why not.
 struct FileCopyResult {
     bool copied = false;

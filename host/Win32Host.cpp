@@ -221,6 +221,13 @@ ShortPathAnswer Win32Host::QueryShortPath(const std::wstring& path) {
     return answer;
 }
 
+std::wstring Win32Host::LongPath(const std::wstring& path) {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length =
+        ::GetLongPathNameW(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
+    return length > 0 && length < std::size(buffer) ? std::wstring(buffer, length) : std::wstring();
+}
+
 bool Win32Host::FolderExists(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -357,15 +364,20 @@ std::wstring Win32Host::ReadProfileValue(const std::wstring& file, const std::st
     return std::wstring(buffer, length);
 }
 
-bool Win32Host::WriteProfileValue(const std::wstring& file, const std::string& section,
-                                  const std::string& key, const std::wstring& value) {
+ProfileWrite Win32Host::WriteProfileValue(const std::wstring& file, const std::string& section,
+                                          const std::string& key, const std::wstring& value) {
     // The system writes a new profile file as ANSI text, in the code page.
-    return ::WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), value.c_str(),
-                                        file.c_str()) != 0;
+    if (::WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), value.c_str(),
+                                     file.c_str())) {
+        return {true, false, {}};
+    }
+    const DWORD error = ::GetLastError();
+    return {false, error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION,
+            SystemMessage(error)};
 }
 
-bool Win32Host::FlushProfile(const std::wstring& file) {
-    return ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str()) != 0;
+void Win32Host::FlushProfile(const std::wstring& file) {
+    ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
 }
 
 bool Win32Host::SetClipboardText(WindowRef owner, const std::wstring& text) {

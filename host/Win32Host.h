@@ -15,6 +15,7 @@ public:
                                       unsigned timeoutMilliseconds) override;
 
     ShortPathAnswer QueryShortPath(const std::wstring& path) override;
+    std::wstring LongPath(const std::wstring& path) override;
     bool FolderExists(const std::wstring& path) override;
     bool FileExists(const std::wstring& path) override;
     bool MakeFolder(const std::wstring& path) override;
@@ -35,9 +36,9 @@ public:
 
     std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
                                   const std::string& key, const std::wstring& fallback) override;
-    bool WriteProfileValue(const std::wstring& file, const std::string& section,
+    ProfileWrite WriteProfileValue(const std::wstring& file, const std::string& section,
                            const std::string& key, const std::wstring& value) override;
-    bool FlushProfile(const std::wstring& file) override;
+    void FlushProfile(const std::wstring& file) override;
 
     bool SetClipboardText(WindowRef owner, const std::wstring& text) override;
     std::optional<std::string> ClipboardText() override;

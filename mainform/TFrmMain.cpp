@@ -7,6 +7,7 @@
 #include "mainform/MainLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandLineCopy.h"
+#include "toolkit/GatherJob.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ToolRun.h"
 
@@ -51,6 +52,10 @@ TFrmMain::TFrmMain(Host& host)
 
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnEndSession = [this] { FormEndSession(); };
+    choices_.OnStoreFailed = [this](const std::wstring& file, const std::wstring& reason) {
+        ReportStoreFailure(file, reason);
+    };
     TxtDossZRK.OnChange = [this] { TxtDossZRKChange(); };
     TxtDossZRK.OnEnter = [this] { TxtDossZRKEnter(); };
     TxtDossZRK.OnExit = [this] { TxtDossZRKExit(); };
@@ -78,50 +83,106 @@ TFrmMain::TFrmMain(Host& host)
     CmdQuit.OnClick = [this] { CmdQuitClick(); };
 }
 
-void TFrmMain::Store(const std::string& key, const std::wstring& value) {
-    // After Quit released the settings nothing is written any more.
-    if (settings_) {
-        settings_->Store(key, value);
-    }
-}
-
 // Runs when the form is created: opens the settings and restores the last state, raising
 // the same events as user input.
 void TFrmMain::FormCreate() {
-    settings_ = Settings::Open(host_);
-    // Both saved folders stay as they are, whether or not they can be found right now.
-    restoring_ = true;
-    TxtDossZRK.SetText(settings_->Read(settings_key::GameFolder, L""));
-    TxtDoss.SetText(settings_->Read(settings_key::WorkFolder, L"C:\\Temp"));
-    restoring_ = false;
-    if (settings_->Read(settings_key::Option, L"") == L"import") {
+    choices_.Open();
+    // Both saved folders stay saved, whether or not they can be found right now.
+    TxtDossZRK.SetText(choices_.Shown(FolderField::Game));
+    TxtDoss.SetText(choices_.Shown(FolderField::Work));
+    if (choices_.SavedOption() == L"import") {
         OptIMPORT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Option, L"") == L"extract") {
+    if (choices_.SavedOption() == L"extract") {
         OptEXTRACT.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, L"") == L"sfx") {
+    if (choices_.SavedMethod() == L"sfx") {
         OptSFX.SetChecked(true);
     }
-    if (settings_->Read(settings_key::Method, L"") == L"stream") {
+    if (choices_.SavedMethod() == L"stream") {
         OptSTREAM.SetChecked(true);
     }
+    FocusFirstOpenStep();
 }
 
-// Runs when the close box is pressed: refused while the toolkit runs.
-void TFrmMain::FormCloseQuery(bool& canClose) {
-    if (action_state::IsBusy(ActionState())) {
-        canClose = false;
+void TFrmMain::FocusFirstOpenStep() {
+    const bool optionDone = OptEXTRACT.Checked() || OptIMPORT.Checked();
+    const bool methodDone = OptSFX.Checked() || OptSTREAM.Checked();
+    gui::Control* first = &LstFiles;
+    if (TxtDossZRK.WideText().empty() || !optionDone) {
+        // An option not chosen yet is chosen after the game folder: its field keeps the focus.
+        first = &TxtDossZRK;
+    } else if (TxtDoss.WideText().empty() || !methodDone) {
+        first = &TxtDoss;
+    }
+    SetInitialFocus(*first);
+}
+
+void TFrmMain::CommitFolders() {
+    for (const FolderField field : {FolderField::Game, FolderField::Work}) {
+        gui::Edit& edit = FieldOf(field);
+        const bool showsSaved = edit.WideText() == choices_.Shown(field);
+        const std::wstring shown = choices_.Commit(field, edit.WideText());
+        // The saved folder, made again, may have another short name now.
+        if (showsSaved && !shown.empty()) {
+            edit.SetText(shown);
+        }
     }
 }
 
-// Runs when Quit is pressed: refused, silently, while the toolkit runs.
-void TFrmMain::CmdQuitClick() {
-    if (action_state::IsBusy(ActionState())) {
+void TFrmMain::ReportStoreFailure(const std::wstring& file, const std::wstring& reason) {
+    ShowMessage(messages::StoreFailed(file, reason));
+}
+
+// Runs when the close box, Alt+F4 or the system asks the window to close: refused while KVB
+// is busy; otherwise the folders in the fields are remembered first.
+void TFrmMain::FormCloseQuery(bool& canClose) {
+    if (runState_ != RunState::Idle) {
+        canClose = false;
         return;
     }
-    settings_.reset();
+    CommitFolders();
+}
+
+// Runs when the user logs off or the system shuts down: the process may end right after.
+void TFrmMain::FormEndSession() {
+    CommitFolders();
+}
+
+// Runs when Quit is pressed: refused, silently, while KVB is busy.
+void TFrmMain::CmdQuitClick() {
+    if (runState_ != RunState::Idle) {
+        return;
+    }
+    CommitFolders();
+    choices_.Release();
     gui::Application::Instance().Terminate();
+}
+
+std::string TFrmMain::ActionState() {
+    if (runState_ != RunState::Idle) {
+        return running_ == ToolOption::Import ? action_state::Importing : action_state::Extracting;
+    }
+    switch (action_) {
+    case ToolOption::Extract:
+        return action_state::Extract;
+    case ToolOption::Import:
+        return action_state::Import;
+    case ToolOption::None:
+        break;
+    }
+    return action_state::Initial;
+}
+
+void TFrmMain::ShowRunState() {
+    CmdStart.SetText(ActionState());
+    CmdStart.SetEnabled(runState_ == RunState::Idle);
+}
+
+void TFrmMain::SetRunState(RunState state, ToolOption operation) {
+    runState_ = state;
+    running_ = operation;
+    ShowRunState();
 }
 
 // Runs on every change of the game folder text.
@@ -143,7 +204,7 @@ void TFrmMain::TxtDossZRKEnter() {
 // while it is typed are not the user's choice.
 void TFrmMain::TxtDossZRKExit() {
     const std::wstring typed = TxtDossZRK.WideText();
-    ChooseGameFolder(typed);
+    ChooseFolder(FolderField::Game, typed);
     SayWhenEmptied(TxtDossZRK, typed);
 }
 
@@ -155,7 +216,7 @@ void TFrmMain::SayWhenEmptied(gui::Edit& field, const std::wstring& typed) {
 
 void TFrmMain::CheckGameFolder() {
     const std::wstring text = TxtDossZRK.WideText();
-    if (text.empty() || action_state::IsBusy(ActionState())) {
+    if (text.empty() || runState_ != RunState::Idle) {
         return;
     }
     const std::wstring config = text + (text.ends_with(L'\\') ? L"" : L"\\") + L"audio\\CONFIG\\";
@@ -165,12 +226,9 @@ void TFrmMain::CheckGameFolder() {
     folderHint_.Show(TxtDossZRK, messages::GameFolderHintTitle, messages::GameFolderHintText);
 }
 
-void TFrmMain::ShowShortForm(gui::Edit& field, const ShortForm& form) {
-    field.SetText(form.path);
-}
-
-std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& folderText) {
-    std::wstring folder = host_.FolderExists(folderText) ? folderText : std::wstring();
+std::wstring TFrmMain::PickFolder(const std::string& title, FolderField field) {
+    const std::wstring named = choices_.Named(field, FieldOf(field).WideText());
+    std::wstring folder = host_.FolderExists(named) ? named : std::wstring();
     gui::Application::Instance().HideBalloons();
     if (auto chosen = host_.BrowseForFolder(gui::Application::Instance().Handle(), title, folder)) {
         folder = *chosen;
@@ -180,21 +238,19 @@ std::wstring TFrmMain::PickFolder(const std::string& title, const std::wstring& 
 
 // Runs when the step 1 "..." button is pressed.
 void TFrmMain::CmdParcourClick() {
-    const std::wstring folder = PickFolder(GameFolderTitle, TxtDossZRK.WideText());
+    const std::wstring folder = PickFolder(GameFolderTitle, FolderField::Game);
     if (!folder.empty()) {
-        ChooseGameFolder(folder);
+        ChooseFolder(FolderField::Game, folder);
     }
 }
 
-void TFrmMain::ChooseGameFolder(const std::wstring& folder) {
-    const ShortForm shortForm = ShortFormOf(host_, folder);
-    ShowShortForm(TxtDossZRK, shortForm);
-    // A text that names no folder (a drive not plugged in, a typing mistake) leaves the saved
-    // folder alone.
-    if (shortForm.fits) {
-        Store(settings_key::GameFolder, shortForm.path);
+void TFrmMain::ChooseFolder(FolderField field, const std::wstring& folder) {
+    // Shown whole even where it does not fit the code page, for the start button to refuse by
+    // name.
+    FieldOf(field).SetText(choices_.Commit(field, folder));
+    if (field == FolderField::Game) {
+        CheckGameFolder();
     }
-    CheckGameFolder();
 }
 
 // Runs when the step 1 "GO" button is pressed.
@@ -202,30 +258,28 @@ void TFrmMain::CmdGoDossZRKClick() {
     host_.RunShell(nullptr, "explore", TxtDossZRK.WideText(), "", ShowCommand::Normal);
 }
 
-// Runs when Extract is checked.
-void TFrmMain::OptEXTRACTClick() {
+void TFrmMain::ChooseOption(ToolOption option) {
     GP3.SetVisible(true);
     GPX.SetVisible(true);
-    CmdStart.SetText(action_state::Extract);
-    Store(settings_key::Option, L"extract");
+    // During a run the button goes on showing the run; it shows this operation once it ends.
+    action_ = option;
+    ShowRunState();
+    choices_.ChooseOption(option == ToolOption::Import ? L"import" : L"extract");
+}
+
+// Runs when Extract is checked.
+void TFrmMain::OptEXTRACTClick() {
+    ChooseOption(ToolOption::Extract);
 }
 
 // Runs when Import is checked.
 void TFrmMain::OptIMPORTClick() {
-    GP3.SetVisible(true);
-    GPX.SetVisible(true);
-    CmdStart.SetText(action_state::Import);
-    Store(settings_key::Option, L"import");
+    ChooseOption(ToolOption::Import);
 }
 
-// Runs on every change of the work folder text, keystrokes included.
-void TFrmMain::TxtDossChange() {
-    if (restoring_) {
-        return;
-    }
-    const ShortForm shortForm = ShortFormOf(host_, TxtDoss.WideText());
-    Store(settings_key::WorkFolder, shortForm.fits ? shortForm.path : L"");
-}
+// Runs on every change of the work folder text, keystrokes included: a keystroke stores
+// nothing, as the folders a path passes through while it is typed are not the user's choice.
+void TFrmMain::TxtDossChange() {}
 
 // Runs when the work folder field gets the focus.
 void TFrmMain::TxtDossEnter() {
@@ -235,24 +289,15 @@ void TFrmMain::TxtDossEnter() {
 // Runs when the focus leaves the work folder field.
 void TFrmMain::TxtDossExit() {
     const std::wstring typed = TxtDoss.WideText();
-    ShowShortForm(TxtDoss, ShortFormOf(host_, typed));
+    ChooseFolder(FolderField::Work, typed);
     SayWhenEmptied(TxtDoss, typed);
 }
 
 // Runs when the step 3 "..." button is pressed.
 void TFrmMain::CmdParcour2Click() {
-    const std::wstring folder = PickFolder(WorkFolderTitle, TxtDoss.WideText());
+    const std::wstring folder = PickFolder(WorkFolderTitle, FolderField::Work);
     if (!folder.empty()) {
-        ChooseWorkFolder(folder);
-    }
-}
-
-void TFrmMain::ChooseWorkFolder(const std::wstring& folder) {
-    ShowShortForm(TxtDoss, ShortFormOf(host_, folder));
-    // The long form the picker returned is what stays in the file, where the code page
-    // holds it; otherwise its short form.
-    if (auto stored = FittingFormOf(host_, folder)) {
-        Store(settings_key::WorkFolder, *stored);
+        ChooseFolder(FolderField::Work, folder);
     }
 }
 
@@ -266,7 +311,7 @@ void TFrmMain::ChooseMethod(ToolMethod method, const wchar_t* stored) {
     FillBankList(LstFiles, method);
     CmdStart.SetVisible(false);
     CmdDebug.SetVisible(false);
-    Store(settings_key::Method, stored);
+    choices_.ChooseMethod(stored);
 }
 
 // Runs when STREAM is checked.
@@ -281,7 +326,8 @@ void TFrmMain::OptSFXClick() {
 
 // Runs when a bank is selected with the mouse or the keyboard.
 void TFrmMain::LstFilesClick() {
-    CmdStart.SetText(OptIMPORT.Checked() ? action_state::Import : action_state::Extract);
+    action_ = OptIMPORT.Checked() ? ToolOption::Import : ToolOption::Extract;
+    ShowRunState();
     CmdStart.SetVisible(true);
     // The debug action needs a bank too, so it comes back with the start button.
     CmdDebug.SetVisible(true);
@@ -293,7 +339,8 @@ void TFrmMain::LstFilesKeyPress(wchar_t&) {
 }
 
 std::optional<std::wstring> TFrmMain::DroppedFolder(const std::vector<std::wstring>& paths) {
-    if (paths.empty() || action_state::IsBusy(ActionState())) {
+    // An empty drop (some desktops deliver one) names nothing and changes nothing.
+    if (paths.empty() || paths.front().empty() || runState_ != RunState::Idle) {
         return std::nullopt;
     }
     std::wstring item = paths.front();
@@ -311,25 +358,38 @@ std::optional<std::wstring> TFrmMain::DroppedFolder(const std::vector<std::wstri
 // Runs when files or folders from Explorer are dropped on step 1.
 void TFrmMain::GP1DropFiles(const std::vector<std::wstring>& paths) {
     if (const auto folder = DroppedFolder(paths)) {
-        ChooseGameFolder(*folder);
+        ChooseFolder(FolderField::Game, *folder);
     }
 }
 
 // Runs when files or folders from Explorer are dropped on step 3.
 void TFrmMain::GP3DropFiles(const std::vector<std::wstring>& paths) {
     if (const auto folder = DroppedFolder(paths)) {
-        ChooseWorkFolder(*folder);
+        ChooseFolder(FolderField::Work, *folder);
     }
 }
 
-// Runs when the start button is pressed.
+// Runs when the start button is pressed, with the focus moved to it or without.
 void TFrmMain::CmdStartClick() {
+    // A work folder the press makes is made first, then remembered with the game folder.
+    MakeWorkFolder(host_, *this);
+    CommitFolders();
     RunSelectedOperation(host_, *this);
 }
 
-// Runs when Debug is pressed.
+// Runs when Debug is pressed, with the focus moved to it or without.
 void TFrmMain::CmdDebugClick() {
+    MakeWorkFolder(host_, *this);
+    CommitFolders();
     CopyCommandLine(host_, *this);
+}
+
+std::wstring TFrmMain::GameFolderName() {
+    return choices_.Named(FolderField::Game, TxtDossZRK.WideText());
+}
+
+std::wstring TFrmMain::WorkFolderName() {
+    return choices_.Named(FolderField::Work, TxtDoss.WideText());
 }
 
 std::optional<std::wstring> TFrmMain::SelectedBank() {

@@ -9,8 +9,8 @@
 #include "gui/ListBox.h"
 #include "gui/RadioButton.h"
 #include "host/Host.h"
+#include "mainform/Choices.h"
 #include "paths/PathHelpers.h"
-#include "settings/Settings.h"
 #include "toolkit/ToolCommand.h"
 #include "toolkit/ToolView.h"
 
@@ -28,14 +28,17 @@ public:
     // The box CmdAbout shows; it is created after this form.
     void SetAboutBox(gui::Form& about) { aboutBox_ = &about; }
 
-    std::string ActionState() override { return CmdStart.Text(); }
-    const Settings* SettingsFile() const { return settings_.get(); }
+    // The start button's caption, as KVB's state gives it.
+    std::string ActionState() override;
+    const Settings* SettingsFile() const { return choices_.File(); }
+    RunState CurrentRunState() const { return runState_; }
     // The balloon under a folder field: the game folder does not look like the game's, or
     // leaving a field emptied it.
     const gui::BalloonTip& FolderHint() const { return folderHint_; }
 
     void FormCreate();
     void FormCloseQuery(bool& canClose);
+    void FormEndSession();
     void CmdQuitClick();
 
     void TxtDossZRKChange();
@@ -97,24 +100,35 @@ private:
     WindowRef Owner() override { return Handle(); }
     std::wstring GameFolderText() override { return TxtDossZRK.WideText(); }
     std::wstring WorkFolderText() override { return TxtDoss.WideText(); }
+    std::wstring GameFolderName() override;
+    std::wstring WorkFolderName() override;
     bool SfxChecked() override { return OptSFX.Checked(); }
     std::optional<std::wstring> SelectedBank() override;
-    void SetActionState(const std::string& state) override { CmdStart.SetText(state); }
-    void SetStartEnabled(bool enabled) override { CmdStart.SetEnabled(enabled); }
+    void SetRunState(RunState state, ToolOption operation) override;
     bool ParkFocusOffStart() override;
     void ReturnParkedFocus() override;
     void ProcessMessages() override;
     void ShowMessage(const std::wstring& text) override;
     bool AskYesNo(const std::wstring& text) override;
 
-    void Store(const std::string& key, const std::wstring& value);
+    void ChooseOption(ToolOption option);
     void ChooseMethod(ToolMethod method, const wchar_t* stored);
-    // The folder text the picker leaves: the chosen path, or after cancel the text
-    // itself when it names a folder and the empty text otherwise.
-    std::wstring PickFolder(const std::string& title, const std::wstring& folderText);
-    // What a picked or dropped folder does to step 1 and to step 3.
-    void ChooseGameFolder(const std::wstring& folder);
-    void ChooseWorkFolder(const std::wstring& folder);
+    // The caption and the start button as the run state and the chosen operation give them.
+    void ShowRunState();
+    // The first step not done takes the focus, or the list once all are; never a radio button
+    // that is not checked, which a stray Space would check.
+    void FocusFirstOpenStep();
+    // The folder the picker leaves: the chosen one, or after cancel the one the field stands
+    // for when it exists and the empty text otherwise.
+    std::wstring PickFolder(const std::string& title, FolderField field);
+    // The user commits a folder in step 1 or step 3: the field shows its short form, or is
+    // emptied when it names no folder, and the choices remember it.
+    void ChooseFolder(FolderField field, const std::wstring& folder);
+    // Both fields' folders committed as they stand, without leaving them: Start, Debug,
+    // closing, a logoff.
+    void CommitFolders();
+    void ReportStoreFailure(const std::wstring& file, const std::wstring& reason);
+    gui::Edit& FieldOf(FolderField field) { return field == FolderField::Game ? TxtDossZRK : TxtDoss; }
     // The folder a drop stands for: its first item, or the folder that holds it when it is a
     // file, a shortcut's target taken for the shortcut; nothing while the toolkit runs.
     std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);
@@ -124,13 +138,13 @@ private:
     // Says, under the field, what was typed and that no such folder exists, when leaving the
     // field has emptied it.
     void SayWhenEmptied(gui::Edit& field, const std::wstring& typed);
-    // Sets the field to the short form of the path (empty when it does not exist), whole even
-    // where it does not fit the code page, for the start button to refuse by name.
-    void ShowShortForm(gui::Edit& field, const ShortForm& form);
 
-    std::unique_ptr<Settings> settings_;
+    Choices choices_{host_};
+    // What the start button runs when pressed: none until an option or a bank is chosen.
+    ToolOption action_ = ToolOption::None;
+    RunState runState_ = RunState::Idle;
+    ToolOption running_ = ToolOption::None;
     gui::Form* aboutBox_ = nullptr;
-    bool restoring_ = false;
     gui::BalloonTip folderHint_{*this};
 };
 

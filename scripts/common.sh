@@ -29,9 +29,12 @@ KVB_NEEDS=(
   "/usr/sbin/locale-gen:locales"
 )
 
-# The UTF-8 locales the tests run Wine under: Wine takes the ANSI code page from the Unix
-# locale (ja_JP 932, zh_CN 936, zh_TW 950, ko_KR 949, ru_RU 1251, pl_PL 1250, en_US 1252).
-KVB_LOCALES=(en_US ja_JP zh_CN zh_TW ko_KR ru_RU pl_PL)
+# The UTF-8 locales the tests run Wine under, each as <ANSI code page>:<locale>: Wine takes the
+# code page and the language of system messages from the Unix locale. The first is every test's
+# own unless it names another (the Western code page, English messages); each is one run of the
+# locale matrix. The one list: tests/CMakeLists.txt reads this line as it is written.
+KVB_LOCALES=(1252:en_US.UTF-8 932:ja_JP.UTF-8 936:zh_CN.UTF-8 950:zh_TW.UTF-8 949:ko_KR.UTF-8 1251:ru_RU.UTF-8 1250:pl_PL.UTF-8)
+KVB_DEFAULT_LOCALE=${KVB_LOCALES[0]#*:}
 
 kvb_have() {
   if [ "${1:0:1}" = / ]; then [ -e "$1" ]; else command -v "$1" >/dev/null 2>&1; fi
@@ -66,6 +69,8 @@ kvb_generate_locales() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   generated=$(locale -a 2>/dev/null)
   for name in "${KVB_LOCALES[@]}"; do
+    name=${name#*:}
+    name=${name%.UTF-8}
     grep -qix "$name\.utf-\?8" <<<"$generated" && continue
     kvb_log "generating the locale $name.UTF-8"
     grep -qx "$name.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null ||
@@ -83,9 +88,9 @@ kvb_generate_locales() {
 # files in ASCII only: Wine gets en_US.UTF-8 then. A UTF-8 locale that is set stays.
 kvb_use_utf8_locale() {
   [ "$(locale charmap 2>/dev/null)" = UTF-8 ] && return 0
-  # LC_ALL and LC_CTYPE would outrank LANG, and a test's own LANG after it.
+  # LC_ALL and LC_CTYPE would outrank LANG.
   unset LC_ALL LC_CTYPE
-  export LANG=en_US.UTF-8
+  export LANG=$KVB_DEFAULT_LOCALE
 }
 
 # Configures and builds; arguments go to the build step (--target KVB, say).
@@ -113,9 +118,11 @@ kvb_stop_xvfb() {
   KVB_XVFB_PID=""
 }
 
-# Creates the Wine prefix once (it takes a while) and sets it up for tests.
+# Creates the Wine prefix once (it takes a while) and sets it up for tests, under the tests' own
+# locale: what Wine writes of the locale into a new prefix is then the same on every machine.
 kvb_prepare_prefix() {
   local prefix=$1
+  local -x LANG=$KVB_DEFAULT_LOCALE LC_ALL=$KVB_DEFAULT_LOCALE
   if [ ! -f "$prefix/.kvb-ready" ]; then
     kvb_log "creating the Wine prefix $prefix"
     rm -rf "$prefix"

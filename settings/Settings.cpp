@@ -26,6 +26,16 @@ WriteAccess AccessAfterRetries(Host& host, const std::wstring& path) {
     }
     return access;
 }
+
+ProfileWrite WriteAfterRetries(Host& host, const std::wstring& path, const std::string& key,
+                               const std::wstring& value) {
+    ProfileWrite write = host.WriteProfileValue(path, Section, key, value);
+    for (int retry = 0; !write.written && write.inUse && retry < InUseRetries; ++retry) {
+        host.Sleep(InUseRetryMilliseconds);
+        write = host.WriteProfileValue(path, Section, key, value);
+    }
+    return write;
+}
 } // namespace
 
 Settings::Settings(Host& host, std::wstring path, std::wstring startingValues)
@@ -60,23 +70,27 @@ std::wstring Settings::Read(const std::string& key, const std::wstring& fallback
                                   fallback);
 }
 
-bool Settings::Store(const std::string& key, const std::wstring& value) {
+StoreOutcome Settings::Store(const std::string& key, const std::wstring& value) {
     if (!FitsCodePage(value)) {
-        return false;
+        return {};
     }
     if (!startingValues_.empty()) {
         for (const char* each : settings_key::All) {
             const std::wstring starting =
                 host_.ReadProfileValue(startingValues_, Section, each, Absent);
-            if (starting != Absent) {
-                host_.WriteProfileValue(path_, Section, each, starting);
+            if (starting == Absent) {
+                continue;
+            }
+            if (const ProfileWrite copied = WriteAfterRetries(host_, path_, each, starting);
+                !copied.written) {
+                return {false, copied.error};
             }
         }
         startingValues_.clear();
     }
-    host_.WriteProfileValue(path_, Section, key, value);
+    const ProfileWrite write = WriteAfterRetries(host_, path_, key, value);
     host_.FlushProfile(path_);
-    return true;
+    return {write.written, write.error};
 }
 
 } // namespace kvb

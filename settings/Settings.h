@@ -15,6 +15,14 @@ inline constexpr char Method[] = "method";
 inline constexpr const char* All[] = {GameFolder, WorkFolder, Option, Method};
 } // namespace settings_key
 
+// What a store did: written, or not. A value that does not fit the code page is not written
+// and names no error; a write the system refused names its reason.
+struct StoreOutcome {
+    bool stored = false;
+    std::wstring error;
+    explicit operator bool() const { return stored; }
+};
+
 class Settings {
 public:
     // `startingValues`: a file read in place of `path` until the first store, which copies
@@ -35,8 +43,9 @@ public:
     const std::wstring& Path() const { return path_; }
     std::wstring Read(const std::string& key, const std::wstring& fallback) const;
     // The file stays text of the ANSI code page: a value that does not fit there is not
-    // written, and the key keeps what it held. Returns whether it was written.
-    bool Store(const std::string& key, const std::wstring& value);
+    // written, and the key keeps what it held. A file another program holds open is asked
+    // again a few times before the store counts as failed.
+    StoreOutcome Store(const std::string& key, const std::wstring& value);
 
 private:
     Host& host_;

@@ -33,7 +33,6 @@ std::wstring CopyAndSay(Host& host, ToolView& view, const GatheredJob& gathered)
 } // namespace
 
 void CopyCommandLine(Host& host, ToolView& view) {
-    MakeWorkFolder(host, view);
     view.ShowMessage(CopyAndSay(host, view, GatherToolJob(host, view)));
     // The system's own command prompt: the host takes the bare name from the system folder.
     host.RunShell(view.Owner(), "", L"CMD", "", ShowCommand::Normal);

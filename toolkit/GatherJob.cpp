@@ -13,14 +13,18 @@ struct FolderAnswer {
     std::wstring refusal;
 };
 
-FolderAnswer CheckFolder(Host& host, const messages::FolderStep& step, const std::wstring& text) {
-    if (!host.FolderExists(text)) {
-        return {{}, messages::FolderMissing(step, text)};
+// The field's text goes to the toolkit as it stands where it names the folder; where the
+// folder it stands for was made again, under its name as chosen, that folder's short form.
+FolderAnswer CheckFolder(Host& host, const messages::FolderStep& step, const std::wstring& text,
+                         const std::wstring& name) {
+    const std::wstring folder = host.FolderExists(text) ? text : ShortPath(host, name);
+    if (folder.empty() || !host.FolderExists(folder)) {
+        return {{}, messages::FolderMissing(step, name)};
     }
-    if (auto fitting = FittingFormOf(host, text)) {
+    if (auto fitting = FittingFormOf(host, folder)) {
         return {*fitting, {}};
     }
-    return {{}, messages::FolderWithoutAnsiName(step, text)};
+    return {{}, messages::FolderWithoutAnsiName(step, name)};
 }
 
 } // namespace
@@ -35,8 +39,10 @@ GatheredJob GatherToolJob(Host& host, ToolView& view) {
     if (gathered.job.option == ToolOption::None) {
         return gathered;
     }
-    const FolderAnswer game = CheckFolder(host, messages::GameFolderStep, view.GameFolderText());
-    const FolderAnswer work = CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText());
+    const FolderAnswer game = CheckFolder(host, messages::GameFolderStep, view.GameFolderText(),
+                                          view.GameFolderName());
+    const FolderAnswer work = CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText(),
+                                          view.WorkFolderName());
     const std::optional<std::wstring> toolFolder = ToolFolder(host);
     if (!game.refusal.empty()) {
         gathered.refusal = game.refusal;
@@ -51,7 +57,7 @@ GatheredJob GatherToolJob(Host& host, ToolView& view) {
 }
 
 void MakeWorkFolder(Host& host, ToolView& view) {
-    host.MakeFolder(view.WorkFolderText());
+    host.MakeFolder(view.WorkFolderName());
 }
 
 FolderExists FolderProbe(Host& host) {

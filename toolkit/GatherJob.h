@@ -18,8 +18,8 @@ struct GatheredJob {
 
 GatheredJob GatherToolJob(Host& host, ToolView& view);
 
-// Creates the folder the work folder field names, one level, as typed; a failure
-// (it exists, its parent is missing) changes nothing.
+// Creates the folder the work folder field stands for, one level, under the name it was
+// chosen by; a failure (it exists, its parent is missing) changes nothing.
 void MakeWorkFolder(Host& host, ToolView& view);
 
 // Whether a folder exists, as command composition asks it.

@@ -1,6 +1,5 @@
 #include "toolkit/ImportGuard.h"
 
-#include "toolkit/ActionState.h"
 #include "toolkit/LiveWork.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Originals.h"
@@ -12,7 +11,7 @@ bool KeepBeforeImport(Host& host, ToolView& view, const ToolJob& job) {
     const KeepPlan plan = PlanKeeping(host, places, FilesAnImportRewrites(job.method, job.bank));
     std::wstring refusal = CheckRoom(host, places, plan);
     if (refusal.empty() && !plan.files.empty()) {
-        RunLive(host, view, action_state::Importing, action_state::Import,
+        RunLive(host, view, RunState::KeepingOriginals, ToolOption::Import,
                 [&] { refusal = KeepOriginals(host, places, plan); });
     }
     if (refusal.empty()) {
@@ -33,7 +32,7 @@ void ReportFailedImport(Host& host, ToolView& view, const ToolJob& job,
         return;
     }
     PutBackReport report;
-    RunLive(host, view, action_state::Importing, action_state::Import,
+    RunLive(host, view, RunState::PuttingBack, ToolOption::Import,
             [&] { report = PutBackOriginals(host, places); });
     view.ShowMessage(DescribePutBack(places, report));
 }

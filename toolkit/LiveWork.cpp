@@ -14,13 +14,14 @@ constexpr unsigned EndLookMilliseconds = 10;
 
 } // namespace
 
-void RunLive(Host& host, ToolView& view, const std::string& busy, const std::string& ready,
+void RunLive(Host& host, ToolView& view, RunState state, ToolOption operation,
              const std::function<void()>& work) {
     // A disabled button would leave the window without a focus, and the keyboard without use.
     const bool parked = view.ParkFocusOffStart();
     std::atomic<bool> done = false;
     std::exception_ptr failure;
     {
+        const BusyScope busy(view, state, operation);
         std::jthread worker([&] {
             try {
                 work();
@@ -30,17 +31,11 @@ void RunLive(Host& host, ToolView& view, const std::string& busy, const std::str
             done = true;
         });
         while (!done) {
-            // Every pass sets the busy caption again: a handler run meanwhile may have changed
-            // it.
-            view.SetActionState(busy);
-            view.SetStartEnabled(false);
             if (host.WaitForProcessOrInput(nullptr, EndLookMilliseconds) == WaitOutcome::Input) {
                 view.ProcessMessages();
             }
         }
     }
-    view.SetActionState(ready);
-    view.SetStartEnabled(true);
     // Before any message that follows opens, so closing it gives the focus back to the button.
     if (parked) {
         view.ReturnParkedFocus();

@@ -5,15 +5,30 @@
 #include "toolkit/ToolView.h"
 
 #include <functional>
-#include <string>
 
 namespace kvb {
 
+// KVB is in `state` of a run of `operation` from construction until destruction, then idle.
+class BusyScope {
+public:
+    BusyScope(ToolView& view, RunState state, ToolOption operation)
+        : view_(view), operation_(operation) {
+        view_.SetRunState(state, operation_);
+    }
+    ~BusyScope() { view_.SetRunState(RunState::Idle, operation_); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    ToolView& view_;
+    ToolOption operation_;
+};
+
 // Runs work on a thread of its own and returns when it has ended. Meanwhile this thread
-// handles the window's messages, the start button reads `busy` and is disabled, so Quit and
-// the close box are refused; then it reads `ready` again. An exception of the work is thrown
-// here. The work must not touch the window.
-void RunLive(Host& host, ToolView& view, const std::string& busy, const std::string& ready,
+// handles the window's messages, and KVB is busy in `state` of a run of `operation`, so Quit
+// and the close box are refused. An exception of the work is thrown here. The work must not
+// touch the window.
+void RunLive(Host& host, ToolView& view, RunState state, ToolOption operation,
              const std::function<void()>& work);
 
 } // namespace kvb

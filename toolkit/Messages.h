@@ -86,6 +86,13 @@ inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& o
 inline constexpr wchar_t PutBackHeading[] = L"These game files were put back from ";
 inline constexpr wchar_t NotPutBackHeading[] = L"These game files could not be put back:";
 
+// config.ini could not be written; said once a session.
+inline std::wstring StoreFailed(const std::wstring& file, const std::wstring& reason) {
+    return L"Your choices could not be saved in " + file + L": " + reason +
+           L". KVB tries again at your next choice; until then, what you choose now is not "
+           L"remembered for the next start.";
+}
+
 // The balloon under a folder field. A game folder that holds none of the game's lookup tables:
 inline constexpr wchar_t GameFolderHintTitle[] = L"Is this the game's folder?";
 inline constexpr wchar_t GameFolderHintText[] =

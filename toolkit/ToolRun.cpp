@@ -5,6 +5,7 @@
 #include "toolkit/ActionState.h"
 #include "toolkit/GatherJob.h"
 #include "toolkit/ImportGuard.h"
+#include "toolkit/LiveWork.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ProcessLookup.h"
 #include "toolkit/ToolCommand.h"
@@ -24,15 +25,11 @@ constexpr unsigned Forever = UINT_MAX;
 
 struct Operation {
     ToolOption option;
-    const char* busy;
-    const char* ready;
     const wchar_t* success;
 };
 
-constexpr Operation ExtractOperation{ToolOption::Extract, action_state::Extracting,
-                                     action_state::Extract, messages::Extracted};
-constexpr Operation ImportOperation{ToolOption::Import, action_state::Importing,
-                                    action_state::Import, messages::Imported};
+constexpr Operation ExtractOperation{ToolOption::Extract, messages::Extracted};
+constexpr Operation ImportOperation{ToolOption::Import, messages::Imported};
 
 // The command as the toolkit reads it, bytes of the code page, each text converted whole; or
 // the message naming the folder that keeps it from fitting there. The folders of a gathered
@@ -86,7 +83,7 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     }
     // A disabled button would leave the window without a focus, and the keyboard without use.
     const bool parked = view.ParkFocusOffStart();
-    WaitForTool(host, view, command.exeName, launch.process, operation.busy, operation.ready);
+    WaitForTool(host, view, command.exeName, launch.process, operation.option);
     // Before the end message opens, so closing the message gives the focus back to the button,
     // as the system does for the control that had it.
     if (parked) {
@@ -108,20 +105,14 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
 } // namespace
 
 void WaitForTool(Host& host, ToolView& view, const std::wstring& exeName,
-                 const StartedProcess& started, const std::string& busy, const std::string& ready) {
-    // Every pass sets the busy caption again: a handler run meanwhile may have changed it.
-    const auto busyPass = [&] {
-        view.SetActionState(busy);
-        view.SetStartEnabled(false);
-    };
+                 const StartedProcess& started, ToolOption operation) {
+    const BusyScope busy(view, RunState::RunningToolkit, operation);
     while (started.Running()) {
-        busyPass();
         if (host.WaitForProcessOrInput(&started, Forever) == WaitOutcome::Input) {
             view.ProcessMessages();
         }
     }
     while (GetProcessId(host, exeName) != 0) {
-        busyPass();
         const auto nextLook = std::chrono::steady_clock::now() + ProcessListPace;
         for (auto now = std::chrono::steady_clock::now(); now < nextLook;
              now = std::chrono::steady_clock::now()) {
@@ -130,16 +121,12 @@ void WaitForTool(Host& host, ToolView& view, const std::wstring& exeName,
             if (host.WaitForProcessOrInput(nullptr, static_cast<unsigned>(left) + 1) ==
                 WaitOutcome::Input) {
                 view.ProcessMessages();
-                busyPass();
             }
         }
     }
-    view.SetActionState(ready);
-    view.SetStartEnabled(true);
 }
 
 void RunSelectedOperation(Host& host, ToolView& view) {
-    MakeWorkFolder(host, view);
     const GatheredJob gathered = GatherToolJob(host, view);
     const ToolJob& job = gathered.job;
     if (job.option == ToolOption::None) {
@@ -153,13 +140,9 @@ void RunSelectedOperation(Host& host, ToolView& view) {
         view.ShowMessage(messages::ChooseBank);
         return;
     }
-    if (view.ActionState() == action_state::Extract) {
-        Run(host, view, job, ExtractOperation);
-    }
-    // After an extract the caption reads "Extract" again, so one press runs one operation.
-    if (view.ActionState() == action_state::Import) {
-        Run(host, view, job, ImportOperation);
-    }
+    // The operation the button showed when it was pressed: one press runs one operation,
+    // whatever is checked while it runs.
+    Run(host, view, job, job.option == ToolOption::Extract ? ExtractOperation : ImportOperation);
 }
 
 } // namespace kvb

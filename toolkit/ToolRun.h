@@ -3,16 +3,15 @@
 #include "host/Host.h"
 #include "toolkit/ToolView.h"
 
-#include <string>
 
 namespace kvb {
 
-// Creates the work folder, then runs at most one operation and reports how it ended.
+// Runs at most one operation and reports how it ended; the work folder is made before.
 void RunSelectedOperation(Host& host, ToolView& view);
 
-// Shows the busy caption while the started process, or any other process named exeName,
-// runs; the window handles its messages meanwhile. Then shows the ready caption.
+// KVB is busy running the toolkit's `operation` while the started process, or any other
+// process named exeName, runs; the window handles its messages meanwhile. Then it is idle.
 void WaitForTool(Host& host, ToolView& view, const std::wstring& exeName,
-                 const StartedProcess& started, const std::string& busy, const std::string& ready);
+                 const StartedProcess& started, ToolOption operation);
 
 } // namespace kvb

@@ -1,6 +1,8 @@
 #pragma once
 // What running the toolkit and copying its command line need of the main window.
 #include "host/HostTypes.h"
+#include "toolkit/ActionState.h"
+#include "toolkit/ToolCommand.h"
 
 #include <optional>
 #include <string>
@@ -15,12 +17,18 @@ public:
     // The folder fields as the user sees them: any letter, whatever the code page holds.
     virtual std::wstring GameFolderText() = 0;
     virtual std::wstring WorkFolderText() = 0;
+    // The folder a field stands for, named as the user chose it (its long form), to make it
+    // and to name it in a message.
+    virtual std::wstring GameFolderName() = 0;
+    virtual std::wstring WorkFolderName() = 0;
     virtual bool SfxChecked() = 0;
     virtual std::optional<std::wstring> SelectedBank() = 0; // none: no entry selected
 
+    // The start button's caption: the operation it runs, or the one running.
     virtual std::string ActionState() = 0;
-    virtual void SetActionState(const std::string& state) = 0;
-    virtual void SetStartEnabled(bool enabled) = 0;
+    // KVB enters a stage of a run of the operation, or is idle again. The window shows it:
+    // the busy caption and a disabled start button.
+    virtual void SetRunState(RunState state, ToolOption operation) = 0;
     // The keyboard focus leaves the start button before it is disabled, for a place of its
     // own; true when the button had it.
     virtual bool ParkFocusOffStart() = 0;

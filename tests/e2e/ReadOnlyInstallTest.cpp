@@ -1,7 +1,7 @@
 // An install whose folder or config.ini refuses writes keeps its settings in the user's
 // application-data folder. The folders that really refuse writes are made by
-// readonly-install.sh, which alone runs these cases: as root under Wine neither the read-only
-// attribute nor permission bits stop a write, the immutable flag does.
+// readonly-install.sh, which alone runs these cases, as a user who is not root: root writes
+// through the permission bits, and under Wine through the read-only attribute too.
 #include "tests/e2e/KvbSession.h"
 
 #include <cstdlib>

@@ -6,44 +6,47 @@
 namespace kvb::test {
 namespace {
 
+// Idle in each caption of the start button. Busy is KVB's own state, never read back from the
+// caption: a caption that reads busy while KVB is idle refuses nothing. The refusals while it
+// is busy are tested with real runs.
 struct WayOutCase {
-    const char* actionState;
-    bool ends;
-    // CTest's list and a failure name the caption, not its bytes.
-    friend void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.actionState; }
+    const char* name;
+    void (*before)(TFrmMain&);
+    const char* caption;
+    // CTest's list and a failure name the case, not its bytes.
+    friend void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const WayOutCase WayOutCases[] = {
+    {"NothingChosen", [](TFrmMain&) {}, "Extract/Import"},
+    {"Extract", [](TFrmMain& f) { Click(f.OptEXTRACT); }, "Extract"},
+    {"Import", [](TFrmMain& f) { Click(f.OptIMPORT); }, "Import"},
+    {"ACaptionThatReadsBusy", [](TFrmMain& f) { f.CmdStart.SetText("Extracting"); },
+     "Extracting"},
 };
 
 class WaysOut : public MainFormTest, public ::testing::WithParamInterface<WayOutCase> {};
 
-TEST_P(WaysOut, QuitEndsUnlessTheToolkitRuns) {
+TEST_P(WaysOut, QuitEndsWhenIdle) {
     TFrmMain& form = Start();
-    form.CmdStart.SetText(GetParam().actionState);
+    GetParam().before(form);
+    EXPECT_EQ(form.CmdStart.Text(), GetParam().caption);
     Click(form.CmdQuit);
-    EXPECT_EQ(gui::Application::Instance().Terminated(), GetParam().ends);
-    // Quit releases the settings; a refused Quit keeps them.
-    EXPECT_EQ(form.SettingsFile() == nullptr, GetParam().ends);
+    EXPECT_TRUE(gui::Application::Instance().Terminated());
+    EXPECT_EQ(form.SettingsFile(), nullptr); // Quit releases the settings
 }
 
-TEST_P(WaysOut, CloseBoxEndsUnlessTheToolkitRunsAndKeepsTheSettings) {
+TEST_P(WaysOut, CloseBoxEndsWhenIdleAndKeepsTheSettings) {
     TFrmMain& form = Start();
-    form.CmdStart.SetText(GetParam().actionState);
+    GetParam().before(form);
     ::SendMessageA(static_cast<HWND>(form.Handle()), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
-    EXPECT_EQ(gui::Application::Instance().Terminated(), GetParam().ends);
+    EXPECT_TRUE(gui::Application::Instance().Terminated());
     EXPECT_NE(form.SettingsFile(), nullptr);
-    EXPECT_TRUE(form.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(ActionStates, WaysOut,
-                         ::testing::Values(WayOutCase{"Extract/Import", true},
-                                           WayOutCase{"Extract", true}, WayOutCase{"Import", true},
-                                           WayOutCase{"Extracting", false},
-                                           WayOutCase{"Importing", false}),
-                         [](const auto& info) {
-                             std::string name = info.param.actionState;
-                             std::erase(name, '/');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Idle, WaysOut, ::testing::ValuesIn(WayOutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using Teardown = MainFormTest;
 

@@ -189,10 +189,11 @@ TEST_F(ToolRun, DuringTheWaitADropOrLeavingTheGameFieldChangesNothing) {
     WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(2000));
     TempFolder other("kvb-other");
     TFrmMain& form = Choose(false, true, 1);
-    const std::string configBefore = ReadWholeFile(install / "config.ini");
+    std::string configBefore; // as the press left it: it remembers both folders
     bool delivered = false;
     bool hinted = true;
     DuringWait during(300, [&] {
+        configBefore = ReadWholeFile(install / "config.ini");
         delivered = DropFiles(form.GP1, {Wide(other.Path())}).delivered &&
                     DropFiles(form.GP3, {Wide(other.Path())}).delivered;
         // The game folder here holds no lookup tables, yet no hint comes while it runs.
@@ -208,20 +209,44 @@ TEST_F(ToolRun, DuringTheWaitADropOrLeavingTheGameFieldChangesNothing) {
     EXPECT_EQ(ReadWholeFile(install / "config.ini"), configBefore);
 }
 
-TEST_F(ToolRun, AnOptionClickDuringTheWaitLastsUntilTheNextPass) {
-    WriteFixtureConfig(Tool("dunq_sfx.exe"), Sleeping(3000));
-    TFrmMain& form = Choose(false, true, 1);
-    std::string afterClick, nextPass;
-    DuringWait click(300, [&] {
-        Click(form.OptIMPORT);
-        afterClick = form.ActionState();
-    });
-    DuringWait later(800, [&] { nextPass = form.ActionState(); });
-    Click(form.CmdStart);
-    EXPECT_EQ(afterClick, "Import");
-    EXPECT_EQ(nextPass, "Extracting"); // the wait wrote the busy caption back
-    EXPECT_EQ(form.ActionState(), "Extract");
-    EXPECT_EQ(Records("dunq_sfx.exe").size(), 1u); // one press, one operation
+// The run goes on as it was pressed; the option checked meanwhile is the next press's.
+TEST_F(ToolRun, AnOptionCheckedDuringTheWaitIsWhatTheNextPressRuns) {
+    struct Case {
+        bool import;
+        const char* busy;
+        const char* after;
+    };
+    for (const Case c : {Case{false, "Extracting", "Import"}, Case{true, "Importing", "Extract"}}) {
+        ResetTestHost();
+        for (const char* tool : {"dunq_sfx.exe", "dunq_stream.exe"}) {
+            WriteFixtureConfig(Tool(tool), Sleeping(1500));
+            ::DeleteFileA(fixtures::DefaultLogPathFor(Tool(tool)).c_str());
+        }
+        work.MakeFolder("SFX\\GENRL");
+        TFrmMain& form = Choose(c.import, true, 1);
+        std::string afterClick;
+        bool enabledAfterClick = true;
+        DuringWait click(300, [&] {
+            Click(c.import ? form.OptEXTRACT : form.OptIMPORT);
+            ClickListItem(form.LstFiles, 1);
+            afterClick = form.ActionState();
+            enabledAfterClick = form.CmdStart.Enabled();
+        });
+        Click(form.CmdStart);
+        EXPECT_EQ(afterClick, c.busy) << "a radio or the list cannot end the run";
+        EXPECT_FALSE(enabledAfterClick);
+        EXPECT_EQ(form.ActionState(), c.after);
+        EXPECT_NE(ReadWholeFile(install / "config.ini")
+                      .find(c.import ? "option=extract" : "option=import"),
+                  std::string::npos);
+        const auto runs = Records("dunq_sfx.exe");
+        ASSERT_EQ(runs.size(), 1u); // one press, one operation
+        Click(form.CmdStart);
+        const auto both = Records("dunq_sfx.exe");
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_EQ(both[1].args.at(1), c.import ? "-e" : "-i");
+        gui::Application::Instance().DestroyForms();
+    }
 }
 
 TEST_F(ToolRun, AMissingToolkitIsReportedNotSucceeded) {

@@ -13,6 +13,11 @@ std::string ShortOf(const std::string& path) {
     return Ansi(ShortFormOf(TestHost(), Wide(path)).path);
 }
 
+// What config.ini keeps of a chosen folder: its long form.
+std::string LongOf(const std::string& path) {
+    return Ansi(TestHost().LongPath(Wide(path)));
+}
+
 std::string StoredValue(const std::string& config, const std::string& key) {
     const std::string line = "\r\n" + key + "=";
     const auto at = config.find(line);
@@ -183,18 +188,31 @@ TEST_F(Wizard, RestartKeepsSavedFoldersThatAreMissingNow) {
     }
 }
 
-TEST_F(Wizard, TypingAWorkFolderStoresEveryPrefix) {
+// The folders a typed path passes through are not chosen: only the folder in the field when it
+// is left, and a text that names none leaves the saved folder alone.
+TEST_F(Wizard, ATypedWorkFolderIsStoredOnlyWhenTheFieldIsLeft) {
     TempFolder work("kvb work");
-    TFrmMain& form = Start();
-    form.TxtDoss.SetText("");
+    TempFolder saved("kvb saved work");
+    TFrmMain& form = Start("[config]\r\ndossexportimport=" + saved.Path() + "\r\n");
+    Click(form.OptEXTRACT);
     FocusOn(form.TxtDoss);
-    std::string typed;
+    form.TxtDoss.SetText("");
     for (char c : work.Path()) {
         Type(form.TxtDoss, std::string(1, c));
-        typed += c;
-        ASSERT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(typed)) << typed;
+        ASSERT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), saved.Path())
+            << form.TxtDoss.Text();
     }
-    EXPECT_FALSE(ShortOf(typed).empty());
+    FocusOn(form.CmdAbout);
+    EXPECT_EQ(form.TxtDoss.Text(), ShortOf(work.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), LongOf(work.Path()));
+
+    for (const std::string& text : {work / "missing", std::string(), std::string(" ")}) {
+        FocusOn(form.TxtDoss);
+        form.TxtDoss.SetText(text);
+        FocusOn(form.CmdAbout);
+        EXPECT_EQ(form.TxtDoss.Text(), "");
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), LongOf(work.Path())) << text;
+    }
 }
 
 TEST_F(Wizard, ATypedGameFolderIsRememberedAndComesBack) {
@@ -205,7 +223,7 @@ TEST_F(Wizard, ATypedGameFolderIsRememberedAndComesBack) {
         Type(form.TxtDossZRK, game.Path());
         EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), "<absent>") << "not while typing";
         FocusOn(form.CmdAbout);
-        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), LongOf(game.Path()));
         gui::Application::Instance().DestroyForms(); // the close box: nothing released
     }
     TFrmMain& restarted = Start();
@@ -230,10 +248,10 @@ TEST_F(Wizard, LeavingTheFoldersTurnsThemShort) {
     form.TxtDoss.SetText(game.Path());
     FocusOn(form.CmdQuit);
     EXPECT_EQ(form.TxtDoss.Text(), ShortOf(game.Path()));
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(game.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), LongOf(game.Path()));
 }
 
-TEST_F(Wizard, GamePickerStoresTheShortFormOfThePick) {
+TEST_F(Wizard, GamePickerShowsTheShortFormAndStoresTheLongForm) {
     TempFolder game("kvb game folder");
     TFrmMain& form = Start();
     TestHost().pickerAnswers.push_back(Wide(game.Path()));
@@ -243,7 +261,7 @@ TEST_F(Wizard, GamePickerStoresTheShortFormOfThePick) {
     EXPECT_EQ(TestHost().pickerCalls[0].initialFolder, L""); // the empty field names no folder
     EXPECT_EQ(TestHost().pickerCalls[0].owner, form.Handle());
     EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), LongOf(game.Path()));
     EXPECT_TRUE(form.GP2.Visible());
 }
 
@@ -257,9 +275,9 @@ TEST_F(Wizard, GamePickerCancelled) {
     EXPECT_EQ(form.TxtDossZRK.Text(), game / "missing");
 
     form.TxtDossZRK.SetText(game.Path());
-    Click(form.CmdParcour); // cancel with an existing folder stores it again, short
+    Click(form.CmdParcour); // cancel with an existing folder stores it again
     EXPECT_EQ(TestHost().pickerCalls.back().initialFolder, Wide(game.Path()));
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(game.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), LongOf(game.Path()));
     EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(game.Path()));
 }
 
@@ -276,8 +294,10 @@ TEST_F(Wizard, WorkPickerKeepsTheLongFormInTheFile) {
     EXPECT_EQ(form.TxtDoss.Text(), ShortOf(work.Path()));
     EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), work.Path());
 
-    Click(form.CmdParcour2); // cancel: the field's text as it was, its short form
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), ShortOf(work.Path()));
+    // Cancel: the field's folder stays chosen, and it opened there, named as it was chosen.
+    Click(form.CmdParcour2);
+    EXPECT_EQ(TestHost().pickerCalls.back().initialFolder, Wide(work.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossexportimport"), work.Path());
 }
 
 TEST_F(Wizard, GoButtonsExploreTheUnchangedText) {
@@ -421,14 +441,14 @@ TEST_F(Wizard, ATypedGameFolderIsStoredOnlyWhenTheFieldIsLeft) {
     Type(form.TxtDossZRK, other.Path().substr(other.Path().size() - 6));
     FocusOn(form.CmdAbout);
     EXPECT_EQ(form.TxtDossZRK.Text(), ShortOf(other.Path()));
-    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path()));
+    EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), LongOf(other.Path()));
 
     for (const std::string& text : {other / "missing", std::string()}) {
         FocusOn(form.TxtDossZRK);
         form.TxtDossZRK.SetText(text);
         FocusOn(form.CmdAbout);
         EXPECT_EQ(form.TxtDossZRK.Text(), "");
-        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), ShortOf(other.Path())) << text;
+        EXPECT_EQ(StoredValue(ConfigBytes(), "dossier"), LongOf(other.Path())) << text;
     }
 }
 

@@ -13,6 +13,7 @@ public:
         return WaitOutcome::TimedOut;
     }
     ShortPathAnswer QueryShortPath(const std::wstring&) override { return {}; }
+    std::wstring LongPath(const std::wstring&) override { return {}; }
     bool FolderExists(const std::wstring&) override { return false; }
     bool FileExists(const std::wstring&) override { return false; }
     bool MakeFolder(const std::wstring&) override { return false; }
@@ -35,11 +36,11 @@ public:
                                   const std::wstring& fallback) override {
         return fallback;
     }
-    bool WriteProfileValue(const std::wstring&, const std::string&, const std::string&,
-                           const std::wstring&) override {
-        return false;
+    ProfileWrite WriteProfileValue(const std::wstring&, const std::string&, const std::string&,
+                                   const std::wstring&) override {
+        return {};
     }
-    bool FlushProfile(const std::wstring&) override { return false; }
+    void FlushProfile(const std::wstring&) override {}
     bool SetClipboardText(WindowRef, const std::wstring&) override { return false; }
     std::optional<std::string> ClipboardText() override { return std::nullopt; }
     void ShowMessage(WindowRef, const std::string&, const std::wstring&) override {}

@@ -52,14 +52,13 @@ public:
         const auto found = values.find(key);
         return found == values.end() ? fallback : found->second;
     }
-    bool WriteProfileValue(const std::wstring& file, const std::string&, const std::string& key,
-                           const std::wstring& value) override {
+    ProfileWrite WriteProfileValue(const std::wstring& file, const std::string&,
+                                   const std::string& key, const std::wstring& value) override {
         profiles[file][key] = value;
         files.insert(file);
         written.emplace_back(file, std::wstring(key.begin(), key.end()) + L"=" + value);
-        return true;
+        return {true, false, {}};
     }
-    bool FlushProfile(const std::wstring&) override { return true; }
 };
 
 struct Case {

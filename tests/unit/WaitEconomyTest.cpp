@@ -114,19 +114,23 @@ public:
     WindowRef Owner() override { return nullptr; }
     std::wstring GameFolderText() override { return {}; }
     std::wstring WorkFolderText() override { return {}; }
+    std::wstring GameFolderName() override { return {}; }
+    std::wstring WorkFolderName() override { return {}; }
     bool SfxChecked() override { return true; }
     std::optional<std::wstring> SelectedBank() override { return std::nullopt; }
-    std::string ActionState() override { return state; }
-    void SetActionState(const std::string& text) override { state = text; }
-    void SetStartEnabled(bool enabled) override { startEnabled = enabled; }
+    std::string ActionState() override { return {}; }
+    void SetRunState(RunState to, ToolOption) override {
+        states.push_back(to);
+        state = to;
+    }
     bool ParkFocusOffStart() override { return false; }
     void ReturnParkedFocus() override {}
     void ProcessMessages() override { ++pumps; }
     void ShowMessage(const std::wstring&) override {}
     bool AskYesNo(const std::wstring&) override { return false; }
 
-    std::string state = "Extract";
-    bool startEnabled = true;
+    RunState state = RunState::Idle;
+    std::vector<RunState> states; // every change, in order
     int pumps = 0;
 };
 
@@ -136,7 +140,7 @@ TEST(WaitForTool, ReadsNoProcessListWhileItsProcessRunsThenOnlyAtAGentlePace) {
     CountingHost host(held);
     CountingView view;
 
-    WaitForTool(host, view, L"dunq_sfx.exe", held.Process(), "Extracting", "Extract");
+    WaitForTool(host, view, L"dunq_sfx.exe", held.Process(), ToolOption::Extract);
 
     EXPECT_EQ(host.readsWhileRunning, 0);
     EXPECT_EQ(host.wakeUpsBeforeFirstRead, WakeUpsWhileRunning);
@@ -151,8 +155,8 @@ TEST(WaitForTool, ReadsNoProcessListWhileItsProcessRunsThenOnlyAtAGentlePace) {
             host.readTimes[read] - host.readTimes[read - 1]);
         EXPECT_GE(gap, GentlePace) << "reads " << read << " and " << read + 1 << " came too close";
     }
-    EXPECT_EQ(view.state, "Extract");
-    EXPECT_TRUE(view.startEnabled);
+    // Busy once for the whole wait, then idle.
+    EXPECT_EQ(view.states, (std::vector<RunState>{RunState::RunningToolkit, RunState::Idle}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -130,11 +131,41 @@ const Operation Operations[] = {
      "File has been sucessfully imported"},
 };
 
+// The game's banks and lookup tables: what an import must keep under the work folder's
+// originals\ before the toolkit rewrites them.
+struct GameFile {
+    const wchar_t* path;
+    std::string bytes;
+};
+const GameFile GameFiles[] = {
+    {L"audio\\SFX\\FEET", std::string("feet\0bank\xFE", 10)},
+    {L"audio\\SFX\\GENRL", "general bank"},
+    {L"audio\\streams\\AA", "stream AA"},
+    {L"audio\\streams\\RE", std::string("stream\0RE\x81\x5C", 11)},
+    {L"audio\\CONFIG\\BankLkup.dat", "sfx lookup table"},
+    {L"audio\\CONFIG\\TrakLkup.dat", "stream lookup table"},
+};
+constexpr char ImportedBytes[] = "imported";
+
 // A game and a work folder, each two names deep below a folder of their own, so that a
 // picker opened there has one way down.
 struct FolderPair {
     std::wstring gameParent, game, workParent, work;
 };
+
+// Creates the file, its folders too, named in any script.
+void MakeFile(const std::wstring& path, const std::string& bytes) {
+    MakeFolders(path.substr(0, path.find_last_of(L'\\')));
+    const FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!file ||
+        !::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) ||
+        written != bytes.size()) {
+        throw std::runtime_error("cannot write a test file");
+    }
+}
 
 class CodePageMatrix : public KvbTest {
 protected:
@@ -146,6 +177,11 @@ protected:
         ASSERT_EQ(letters.backslashTrail.size(), 2u);
         AddToolkit();
         toolFolder = ShortForm(install.Path()) + "\\";
+        fixtures::FixtureConfig rewrite;
+        rewrite.importRewrite = ImportedBytes;
+        for (const char* tool : {"dunq_sfx.exe", "dunq_stream.exe"}) {
+            fixtures::WriteFixtureConfig(install.FilePath(tool), rewrite);
+        }
     }
 
     // The letters at the end of a name and inside it, with and without a space.
@@ -158,7 +194,9 @@ protected:
         pair.game = pair.gameParent + L"\\" + p[0] + b[0] + L"\\" + p[1] + L" " + b[1] + p[0];
         pair.workParent = root + L"\\work";
         pair.work = pair.workParent + L"\\" + p[1] + b[1] + p[0] + L"\\" + p[0] + L" " + b[0];
-        MakeFolders(pair.game);
+        for (const GameFile& file : GameFiles) {
+            MakeFile(pair.game + L"\\" + file.path, file.bytes);
+        }
         MakeFolders(pair.work + L"\\SFX\\FEET");
         MakeFolders(pair.work + L"\\streams\\RE");
         HoldAccessTimes(pair.game);
@@ -186,8 +224,9 @@ protected:
     }
 
     // The operation from steps 2, 4 and 5, then Start and Debug; g and w are what the toolkit
-    // must be given for the two folders.
-    void Run(const Operation& op, const std::string& g, const std::string& w) {
+    // must be given for the two folders of the pair.
+    void Run(const Operation& op, const FolderPair& pair, const std::string& g,
+             const std::string& w) {
         SCOPED_TRACE(op.name);
         ASSERT_TRUE(ClickControl(op.import ? "OptIMPORT" : "OptEXTRACT"));
         ASSERT_TRUE(ClickControl(op.sfx ? "OptSFX" : "OptSTREAM"));
@@ -200,6 +239,9 @@ protected:
         const std::vector<std::string> args(records.back().args.begin() + 1,
                                             records.back().args.end());
         EXPECT_EQ(args, op.Arguments(g, w)) << records.back().raw;
+        if (op.import) {
+            ExpectKeptOriginals(op, pair);
+        }
 
         // Under load another program may write the clipboard late: only KVB's write counts.
         const DWORD sequence = ::GetClipboardSequenceNumber();
@@ -210,6 +252,23 @@ protected:
         EXPECT_EQ(ClipboardText(), op.DebugLine(toolFolder, g, w));
         EXPECT_TRUE(WaitUntil([] { return !FindProcesses("cmd.exe").empty(); }));
         KillDescendants(kvb->Id()); // the prompt and its console host
+    }
+
+    // The import's bank and table (its first and last paths), read by their long names:
+    // rewritten in the game, the originals kept byte for byte in the work folder's originals\.
+    static void ExpectKeptOriginals(const Operation& op, const FolderPair& pair) {
+        const std::vector<std::string> paths = op.paths("", "");
+        for (const std::string& rewritten : {paths.front().substr(1), paths.back().substr(1)}) {
+            SCOPED_TRACE(rewritten);
+            const std::wstring name = Widened(rewritten);
+            const auto original =
+                std::find_if(std::begin(GameFiles), std::end(GameFiles),
+                             [&](const GameFile& file) { return file.path == name; });
+            ASSERT_NE(original, std::end(GameFiles))
+                << "the game holds each file an import rewrites";
+            EXPECT_EQ(ReadFile(pair.game + L"\\" + name), ImportedBytes);
+            EXPECT_EQ(ReadFile(pair.work + L"\\originals\\" + name), original->bytes);
+        }
     }
 
     std::vector<fixtures::FixtureRecord> Records(const std::string& tool) const {
@@ -237,17 +296,17 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
     ASSERT_TRUE(TypeFolder("TxtDossZRK", typed.game));
     ASSERT_TRUE(ClickControl("OptEXTRACT"));
     ASSERT_TRUE(TypeFolder("TxtDoss", typed.work));
-    Run(Operations[ExtractSfx], ShortForm(typed.game), ShortForm(typed.work));
+    Run(Operations[ExtractSfx], typed, ShortForm(typed.game), ShortForm(typed.work));
 
     Pick("TxtDossZRK", "CmdParcour", picked.gameParent);
     Pick("TxtDoss", "CmdParcour2", picked.workParent);
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(picked.game));
-    Run(Operations[ImportSfx], ShortForm(picked.game), ShortForm(picked.work));
+    Run(Operations[ImportSfx], picked, ShortForm(picked.game), ShortForm(picked.work));
 
     ASSERT_TRUE(DropFiles(Control("GP1"), {dropped.game}));
     ASSERT_TRUE(DropFiles(Control("GP3"), {dropped.work}));
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
-    Run(Operations[ExtractStream], ShortForm(dropped.game), ShortForm(dropped.work));
+    Run(Operations[ExtractStream], dropped, ShortForm(dropped.game), ShortForm(dropped.work));
     ASSERT_TRUE(Quit());
     // A work folder that came from the picker or a drop is kept in its long form where it
     // fits; the keys in the order they were first stored.
@@ -261,7 +320,7 @@ TEST_F(CodePageMatrix, EachWayInReachesTheToolkit) {
     EXPECT_EQ(Config(), stored);
     EXPECT_EQ(ControlText("TxtDossZRK"), ShortForm(dropped.game));
     EXPECT_EQ(ControlText("TxtDoss"), Ansi(dropped.work));
-    Run(Operations[ImportStream], ShortForm(dropped.game), Ansi(dropped.work));
+    Run(Operations[ImportStream], dropped, ShortForm(dropped.game), Ansi(dropped.work));
 }
 
 // A config.ini that names the folders as they are, as KVB writes it on a system whose short
@@ -275,7 +334,7 @@ TEST_F(CodePageMatrix, FoldersRestoredFromTheSettingsFileReachTheToolkitWhole) {
     ASSERT_EQ(ControlText("TxtDossZRK"), game);
     ASSERT_EQ(ControlText("TxtDoss"), work);
     for (const Operation& op : Operations) {
-        Run(op, game, work);
+        Run(op, restored, game, work);
     }
     ASSERT_TRUE(Quit());
     // The restore rewrote neither folder; the runs stored their choices.

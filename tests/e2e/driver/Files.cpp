@@ -4,11 +4,9 @@
 
 namespace kvb::e2e {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    // Shared for writing too: the program may still have its settings file open.
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+namespace {
+
+std::optional<std::string> ReadWhole(const FileHandle& file) {
     if (!file) {
         return std::nullopt;
     }
@@ -20,6 +18,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
         contents.append(buffer, read);
     }
     return contents;
+}
+
+// Shared for writing too: the program may still have its settings file open.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+} // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    return ReadWhole(FileHandle(::CreateFileA(path.c_str(), GENERIC_READ, ShareAll, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+}
+
+std::optional<std::string> ReadFile(const std::wstring& path) {
+    return ReadWhole(FileHandle(::CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 } // namespace kvb::e2e

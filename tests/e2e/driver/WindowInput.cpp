@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/WindowInput.h"
 
+#include "tests/e2e/driver/EventLog.h"
 #include "tests/e2e/driver/Wait.h"
 #include "tests/e2e/driver/WindowQuery.h"
 #include "tests/e2e/driver/hook/MarkerHook.h"
@@ -36,11 +37,10 @@ bool Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 class PostedMarker {
 public:
     explicit PostedMarker(HWND window) : form_(::GetAncestor(window, GA_ROOT)) {
-        static const HMODULE dll = ::LoadLibraryA(KVB_E2E_HOOK_DLL);
         const auto procedure = reinterpret_cast<HOOKPROC>(
-            reinterpret_cast<void (*)()>(::GetProcAddress(dll, hook::ProcedureName)));
+            reinterpret_cast<void (*)()>(::GetProcAddress(HookDll(), hook::ProcedureName)));
         if (procedure) {
-            hook_ = ::SetWindowsHookExA(WH_GETMESSAGE, procedure, dll,
+            hook_ = ::SetWindowsHookExA(WH_GETMESSAGE, procedure, HookDll(),
                                         ::GetWindowThreadProcessId(form_, nullptr));
         }
     }
@@ -315,6 +315,27 @@ bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
 
 bool CloseForm(HWND form) {
     return ::IsWindow(form) && Deliver(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+bool PressAltF4(HWND window) {
+    HWND focus = FocusedControl(window);
+    const LPARAM altDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
+    return PostAndSettle(focus ? focus : window, WM_SYSKEYDOWN, VK_F4,
+                         KeyData(VK_F4, false) | altDown);
+}
+
+bool NotifyClicked(HWND button) {
+    return CanTakeInput(button) &&
+           Deliver(::GetParent(button), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(button));
+}
+
+bool EndSession(HWND form) {
+    DWORD_PTR mayEnd = 0;
+    return ::SendMessageTimeoutA(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                                 DefaultTimeoutMs, &mayEnd) &&
+           mayEnd != 0 && Deliver(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
 }
 
 } // namespace kvb::e2e

@@ -41,5 +41,12 @@ bool SetFocusTo(HWND control);
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
 // What the close box does: WM_SYSCOMMAND SC_CLOSE.
 bool CloseForm(HWND form);
+// Alt+F4 pressed while `window` has the focus, through its thread's message loop.
+bool PressAltF4(HWND window);
+// A button pressed as scripts and automation tools press one: its parent is told BN_CLICKED,
+// and nothing else happens, no focus moves.
+bool NotifyClicked(HWND button);
+// The system's log-off: it asks the windows whether the session may end, then says it ends.
+bool EndSession(HWND form);
 
 } // namespace kvb::e2e

@@ -18,12 +18,30 @@ template <typename Visit> void ForEachTopLevel(Visit visit) {
         reinterpret_cast<LPARAM>(&visit));
 }
 
-std::string WideToAnsi(const std::wstring& wide) {
-    const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), size,
-                          nullptr, nullptr);
+// The wide text in the ANSI code page, letter by letter and without best fit: a letter the page
+// lacks becomes a NUL, which no window text holds, so it never reads as a look-alike that fits.
+std::string ExactAnsi(const std::wstring& wide) {
+    const UINT codePage = ::GetACP();
+    // UTF-8 has every letter; it takes no best-fit flag and reports no default character.
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    std::string ansi;
+    for (size_t at = 0; at < wide.size();) {
+        const size_t units =
+            IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1])
+                ? 2
+                : 1;
+        char bytes[8] = {};
+        BOOL usedDefault = FALSE;
+        const int size = ::WideCharToMultiByte(
+            codePage, flags, wide.data() + at, static_cast<int>(units), bytes, sizeof bytes,
+            nullptr, codePage == CP_UTF8 ? nullptr : &usedDefault);
+        if (size > 0 && !usedDefault) {
+            ansi.append(bytes, static_cast<size_t>(size));
+        } else {
+            ansi.push_back('\0');
+        }
+        at += units;
+    }
     return ansi;
 }
 
@@ -107,20 +125,33 @@ LRESULT Query(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT f
     return static_cast<LRESULT>(result);
 }
 
-std::string Text(HWND window) {
+std::wstring WideText(HWND window) {
     // The length asked first may be out of date by the time the text is read (a caption the
     // program rewrites as it works), so it only sizes the buffer: a text that fills it is
     // read again with more room, never cut to the old length.
-    std::string text(static_cast<size_t>(Query(window, WM_GETTEXTLENGTH)) + 64, '\0');
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, QueryTimeoutMs,
+                               &length)) {
+        return {};
+    }
+    std::wstring text(static_cast<size_t>(length) + 64, L'\0');
     for (;;) {
-        const auto copied = static_cast<size_t>(
-            Query(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-        if (copied + 1 < text.size()) {
-            text.resize(copied);
+        DWORD_PTR copied = 0;
+        if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
+                                   reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                                   QueryTimeoutMs, &copied)) {
+            return {};
+        }
+        if (static_cast<size_t>(copied) + 1 < text.size()) {
+            text.resize(static_cast<size_t>(copied));
             return text;
         }
         text.resize(text.size() * 2);
     }
+}
+
+std::string Text(HWND window) {
+    return ExactAnsi(WideText(window));
 }
 
 bool IsVisible(HWND window) {
@@ -155,8 +186,8 @@ bool IsChecked(HWND button) {
 
 // The narrow LB_GETTEXT answers across processes with the wide bytes under Wine; the wide
 // message is read the same everywhere.
-std::vector<std::string> ListItems(HWND list) {
-    std::vector<std::string> items;
+std::vector<std::wstring> WideListItems(HWND list) {
+    std::vector<std::wstring> items;
     const LRESULT count = Query(list, LB_GETCOUNT);
     for (LRESULT index = 0; index < count; ++index) {
         DWORD_PTR length = 0;
@@ -170,7 +201,15 @@ std::vector<std::string> ListItems(HWND list) {
         ::SendMessageTimeoutW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()),
                               SMTO_ABORTIFHUNG, QueryTimeoutMs, &copied);
         item.resize(static_cast<LRESULT>(copied) == LB_ERR ? 0 : copied);
-        items.push_back(WideToAnsi(item));
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<std::string> ListItems(HWND list) {
+    std::vector<std::string> items;
+    for (const std::wstring& item : WideListItems(list)) {
+        items.push_back(ExactAnsi(item));
     }
     return items;
 }

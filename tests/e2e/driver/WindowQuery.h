@@ -43,7 +43,11 @@ HWND VisibleBalloon(DWORD processId);
 // The descendant of `form` named `name`, at any depth; nullptr when there is none.
 HWND FindControl(HWND form, const std::string& name);
 
-// WM_GETTEXT, so it reads other processes' edits too; empty when the target does not answer.
+// WM_GETTEXT, wide, so it reads other processes' edits too; empty when the target does not
+// answer.
+std::wstring WideText(HWND window);
+// The same in the ANSI code page, converted exactly: each letter the page lacks reads as a NUL,
+// never as a look-alike, so such a text equals no text a test can expect.
 std::string Text(HWND window);
 // Shown to the user: the window and all its ancestors are visible.
 bool IsVisible(HWND window);
@@ -54,6 +58,8 @@ Bounds RectInParent(HWND window);
 Size ClientSize(HWND window);
 bool IsChecked(HWND button);
 
+std::vector<std::wstring> WideListItems(HWND list);
+// Each entry converted as Text converts.
 std::vector<std::string> ListItems(HWND list);
 int ListSelection(HWND list); // LB_ERR (-1) when no entry is selected
 

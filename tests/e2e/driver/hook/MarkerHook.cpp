@@ -41,7 +41,52 @@ HGLOBAL CopyDropBlock(WPARAM number, LPARAM driverProcessId) {
     return block;
 }
 
+// The log the driver made for this process, mapped at the first event; it stays mapped until
+// the process ends, as the hook may run again at any time.
+kvb::e2e::hook::LogData* Log() {
+    static kvb::e2e::hook::LogData* log = nullptr;
+    if (!log) {
+        const std::string name = kvb::e2e::hook::LogName(::GetCurrentProcessId());
+        if (HANDLE mapping = ::OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str())) {
+            log = static_cast<kvb::e2e::hook::LogData*>(
+                ::MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+            ::CloseHandle(mapping); // the view keeps the mapping
+        }
+    }
+    return log;
+}
+
+void Append(const kvb::e2e::hook::LoggedEvent& event) {
+    if (kvb::e2e::hook::LogData* log = Log()) {
+        const long at = log->count;
+        log->events[static_cast<std::uint32_t>(at) % kvb::e2e::hook::LogCapacity] = event;
+        ::InterlockedIncrement(&log->count);
+    }
+}
+
 } // namespace
+
+// Runs inside the driven program before each sent message is handled. WM_SETFOCUS, as the
+// system sends it, names the window that gets the focus and the one that loses it; a button
+// tells its parent of a click with WM_COMMAND.
+extern "C" __declspec(dllexport) LRESULT CALLBACK KvbE2eCallWndProc(int code, WPARAM sent,
+                                                                    LPARAM message) {
+    using kvb::e2e::hook::LoggedKind;
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(message);
+    if (code == HC_ACTION && call->message == WM_SETFOCUS) {
+        Append({LoggedKind::Focus, 0, reinterpret_cast<std::uint64_t>(call->hwnd),
+                static_cast<std::uint64_t>(call->wParam)});
+    } else if (code == HC_ACTION && call->message == WM_COMMAND) {
+        if (call->lParam == 0) {
+            Append({LoggedKind::Command, LOWORD(call->wParam), 0,
+                    reinterpret_cast<std::uint64_t>(call->hwnd)});
+        } else if (HIWORD(call->wParam) == BN_CLICKED) {
+            Append({LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call->lParam),
+                    reinterpret_cast<std::uint64_t>(call->hwnd)});
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, sent, message);
+}
 
 // Runs inside the driven program: it marks the window the marker was posted to, and turns a
 // drop request into the WM_DROPFILES it stands for, which the window then receives as its own.
