@@ -1,7 +1,7 @@
 // KVB.exe: start-up in a fixed order, the event loop, and the way out.
 #include "about/TFrmAbout.h"
 #include "gui/Application.h"
-#include "host/SystemLibrary.h"
+#include "host/SystemFolder.h"
 #include "host/Win32Host.h"
 #include "mainform/MainLayout.h"
 #include "mainform/TFrmMain.h"

@@ -3,7 +3,7 @@
 #include "host/CodePage.h"
 #include "host/Handles.h"
 #include "host/SystemError.h"
-#include "host/SystemLibrary.h"
+#include "host/SystemFolder.h"
 
 #include <shlobj.h>
 #include <shellapi.h>
