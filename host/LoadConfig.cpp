@@ -1,11 +1,10 @@
 // KVB.exe's load configuration, which the system reads before any of KVB's code runs: its
-// DependentLoadFlags send the loads made while the program starts (KVB's imports and the
-// imports of the system's DLLs they bring in) to the system folder only, never to the
-// program's own folder first. Windows 10 and later honour it.
+// DependentLoadFlags have the loader look for what it resolves as the program starts in the
+// system folder only, never in the program's own folder first. Windows 10 (1607) and later
+// honour it.
 //
-// The linker points data directory 10 at this symbol by its name; GNU ld 2.40 does not,
-// and cmake/set-load-config-directory then does it after the link. MSVC's runtime brings a
-// load configuration of its own, and its linker sets the flags (/DEPENDENTLOADFLAG).
+// A linker points data directory 10 at this symbol by its name; GNU ld 2.40 leaves the entry
+// empty, and cmake/set-load-config-directory fills it after the link.
 #include <windows.h>
 
 #include <cstddef>
@@ -13,9 +12,9 @@
 
 namespace kvb {
 
-// IMAGE_LOAD_CONFIG_DIRECTORY64 as far as SEHandlerCount: the 112 bytes every 64-bit loader
-// since Windows 8 reads. Ours, not the toolchain's, which names the field at 78 Reserved1 in
-// older headers and grows the structure in newer ones.
+// IMAGE_LOAD_CONFIG_DIRECTORY64 as far as SEHandlerCount, 112 bytes: the loader reads as much
+// as Size says. Ours, not the toolchain's, which names the field at 78 Reserved1 in older
+// headers and grows the structure in newer ones.
 struct LoadConfig64 {
     std::uint32_t Size = 0;
     std::uint32_t TimeDateStamp = 0;
