@@ -1,6 +1,7 @@
 // KVB.exe: start-up in a fixed order, the event loop, and the way out.
 #include "about/TFrmAbout.h"
 #include "gui/Application.h"
+#include "host/SystemFolder.h"
 #include "host/Win32Host.h"
 #include "mainform/MainLayout.h"
 #include "mainform/TFrmMain.h"
@@ -9,6 +10,9 @@
 #include <memory>
 
 int main() {
+    // Before anything loads a DLL: a file named like one of the system's DLLs beside KVB.exe,
+    // in a Downloads folder say, must never run inside it.
+    kvb::SearchSystemFolderOnlyForDlls();
     kvb::Win32Host host;
     kvb::gui::Application& application = kvb::gui::Application::Instance();
     application.Initialize(host);

@@ -14,7 +14,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Shell execution: returns at once; the outcome is left to the shell.
+    // Shell execution: returns at once; the outcome is left to the shell. With the default verb
+    // a program named without a folder ("CMD") is the system folder's own, started by its full
+    // path: no file of that name in the current folder or along PATH ever runs.
     virtual void RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                           const std::string& parameters, ShowCommand show) = 0;
 

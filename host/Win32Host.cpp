@@ -3,6 +3,7 @@
 #include "host/CodePage.h"
 #include "host/Handles.h"
 #include "host/SystemError.h"
+#include "host/SystemFolder.h"
 
 #include <shlobj.h>
 #include <shellapi.h>
@@ -34,6 +35,17 @@ std::wstring ModulePath() {
     }
     buffer.resize(length);
     return buffer;
+}
+
+// A program started with the default verb by its bare name ("CMD") is the system's own, by its
+// full path: the shell would look for the name in the current folder first, where a CMD.bat or
+// CMD.exe of anyone's would run. A name with a folder is left as it is.
+std::wstring SystemProgramPath(const std::wstring& file) {
+    if (file.empty() || file.find_first_of(L"\\/:") != std::wstring::npos) {
+        return file;
+    }
+    const bool hasExtension = file.find(L'.') != std::wstring::npos;
+    return SystemFolderFile(hasExtension ? file : file + L".exe");
 }
 
 // Texts of our own (verbs, titles, section and key names) as the wide API takes them.
@@ -149,9 +161,13 @@ bool PutOnClipboard(UINT format, GlobalMemory& memory) {
 
 void Win32Host::RunShell(WindowRef owner, const std::string& verb, const std::wstring& file,
                          const std::string& parameters, ShowCommand show) {
+    const std::wstring target = verb.empty() ? SystemProgramPath(file) : file;
+    if (target.empty()) {
+        return;
+    }
     const std::wstring wideVerb = Widen(verb);
     const std::wstring wideParameters = Widen(parameters);
-    ::ShellExecuteW(AsHwnd(owner), verb.empty() ? nullptr : wideVerb.c_str(), file.c_str(),
+    ::ShellExecuteW(AsHwnd(owner), verb.empty() ? nullptr : wideVerb.c_str(), target.c_str(),
                     parameters.empty() ? nullptr : wideParameters.c_str(), nullptr,
                     AsShowCommand(show));
 }

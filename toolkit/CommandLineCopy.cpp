@@ -34,6 +34,7 @@ std::wstring CopyAndSay(Host& host, ToolView& view, const GatheredJob& gathered)
 
 void CopyCommandLine(Host& host, ToolView& view) {
     view.ShowMessage(CopyAndSay(host, view, GatherToolJob(host, view)));
+    // The system's own command prompt: the host takes the bare name from the system folder.
     host.RunShell(view.Owner(), "", L"CMD", "", ShowCommand::Normal);
 }
 
