@@ -5,8 +5,11 @@
 #include "tests/e2e/KvbSession.h"
 #include "tests/fixtures/FixtureLog.h"
 
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace kvb::e2e {
 namespace {
@@ -24,19 +27,26 @@ struct FolderStep {
     // CTest's list and a failure name the case, not its bytes.
     friend void PrintTo(const FolderStep& s, std::ostream* out) { *out << s.name; }
 };
-const FolderStep GameStep{true,
-                          "GameFolder",
-                          "TxtDossZRK",
-                          "GP1",
-                          "saved game",
-                          "typed game",
-                          "Q:\\ZRK Velmora",
-                          "The game folder Q:\\ZRK Velmora does not exist: choose it in step 1."};
+const FolderStep GameStep{
+    .game = true,
+    .name = "GameFolder",
+    .field = "TxtDossZRK",
+    .group = "GP1",
+    .saved = "saved game",
+    .typed = "typed game",
+    .unplugged = "Q:\\ZRK Velmora",
+    .unpluggedRefusal = "The game folder Q:\\ZRK Velmora does not exist: choose it in step 1.",
+};
 const FolderStep WorkStep{
-    false,        "WorkFolder",
-    "TxtDoss",    "GP3",
-    "saved work", "typed work",
-    "Q:\\mods",   "The work folder Q:\\mods does not exist: choose it in step 3."};
+    .game = false,
+    .name = "WorkFolder",
+    .field = "TxtDoss",
+    .group = "GP3",
+    .saved = "saved work",
+    .typed = "typed work",
+    .unplugged = "Q:\\mods",
+    .unpluggedRefusal = "The work folder Q:\\mods does not exist: choose it in step 3.",
+};
 
 // An SFX operation on one bank, as the window and the toolkit see it.
 struct Operation {
