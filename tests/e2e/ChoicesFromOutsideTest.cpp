@@ -5,8 +5,11 @@
 #include "tests/e2e/KvbSession.h"
 #include "tests/fixtures/FixtureLog.h"
 
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace kvb::e2e {
 namespace {
@@ -24,19 +27,26 @@ struct FolderStep {
     // CTest's list and a failure name the case, not its bytes.
     friend void PrintTo(const FolderStep& s, std::ostream* out) { *out << s.name; }
 };
-const FolderStep GameStep{true,
-                          "GameFolder",
-                          "TxtDossZRK",
-                          "GP1",
-                          "saved game",
-                          "typed game",
-                          "Q:\\ZRK Velmora",
-                          "The game folder Q:\\ZRK Velmora does not exist: choose it in step 1."};
+const FolderStep GameStep{
+    .game = true,
+    .name = "GameFolder",
+    .field = "TxtDossZRK",
+    .group = "GP1",
+    .saved = "saved game",
+    .typed = "typed game",
+    .unplugged = "Q:\\ZRK Velmora",
+    .unpluggedRefusal = "The game folder Q:\\ZRK Velmora does not exist: choose it in step 1.",
+};
 const FolderStep WorkStep{
-    false,        "WorkFolder",
-    "TxtDoss",    "GP3",
-    "saved work", "typed work",
-    "Q:\\mods",   "The work folder Q:\\mods does not exist: choose it in step 3."};
+    .game = false,
+    .name = "WorkFolder",
+    .field = "TxtDoss",
+    .group = "GP3",
+    .saved = "saved work",
+    .typed = "typed work",
+    .unplugged = "Q:\\mods",
+    .unpluggedRefusal = "The work folder Q:\\mods does not exist: choose it in step 3.",
+};
 
 // An SFX operation on one bank, as the window and the toolkit see it.
 struct Operation {
@@ -82,15 +92,19 @@ protected:
         return "[config]\r\ndossier=" + game + "\r\ndossexportimport=" + work +
                "\r\noption=" + option + "\r\nmethod=sfx\r\n";
     }
-    // The long forms of both saved folders.
+    // A saved folder as config.ini names it: in its long form, as KVB keeps it, or in its
+    // short form, as an earlier KVB kept it.
+    std::string Saved(const FolderStep& step, bool shortForm = false) const {
+        return shortForm ? ShortForm(PathOf(step.saved)) : LongForm(PathOf(step.saved));
+    }
     std::string SavedConfig(const char* option = "extract") const {
-        return ConfigWith(LongForm(PathOf(GameStep.saved)), LongForm(PathOf(WorkStep.saved)),
-                          option);
+        return ConfigWith(Saved(GameStep), Saved(WorkStep), option);
     }
     // The saved folders, but the step's given.
-    std::string ConfigWithStep(const FolderStep& step, const std::string& value) const {
-        return ConfigWith(step.game ? value : LongForm(PathOf(GameStep.saved)),
-                          step.game ? LongForm(PathOf(WorkStep.saved)) : value);
+    std::string ConfigWithStep(const FolderStep& step, const std::string& value,
+                               bool shortForms = false) const {
+        return ConfigWith(step.game ? value : Saved(GameStep, shortForms),
+                          step.game ? Saved(WorkStep, shortForms) : value);
     }
 
     std::vector<fixtures::FixtureRecord> Records() const {
@@ -182,11 +196,12 @@ protected:
 
 TEST_P(Leaving, TheFolderChosenLastComesBack) {
     const auto& [c, step] = GetParam();
-    const std::string saved = c.unplugged ? step.unplugged : LongForm(PathOf(step.saved));
+    // The saved folders as an earlier KVB kept them, which KVB reads as before.
+    const std::string saved = c.unplugged ? step.unplugged : Saved(step, true);
     if (c.unplugged) {
         ASSERT_EQ(::GetFileAttributesA("Q:\\"), INVALID_FILE_ATTRIBUTES) << "Q: is plugged in";
     }
-    const std::string config = ConfigWithStep(step, saved);
+    const std::string config = ConfigWithStep(step, saved, true);
     WriteConfig(config);
     ASSERT_TRUE(Start());
     HWND field = Control(step.field);
@@ -215,7 +230,7 @@ TEST_P(Leaving, TheFolderChosenLastComesBack) {
     ASSERT_TRUE(Leave(c.way));
 
     const bool typed = c.act == Act::TypeAnotherFolder;
-    EXPECT_EQ(Config(), typed ? ConfigWithStep(step, LongForm(PathOf(step.typed))) : config);
+    EXPECT_EQ(Config(), typed ? ConfigWithStep(step, LongForm(PathOf(step.typed)), true) : config);
     const std::string shown = typed ? ShortForm(PathOf(step.typed)) : savedShown;
     ExpectRestartRuns(step.game ? shown : ShortForm(PathOf(GameStep.saved)),
                       step.game ? ShortForm(PathOf(WorkStep.saved)) : shown, ExtractGenrl,

@@ -320,8 +320,12 @@ TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
               std::vector<std::string>{Title + std::string("File has been sucessfully imported")});
 }
 
-// The copy is held until the clicks are made, so no speed of this machine decides the order.
-TEST_F(Originals, AnOptionCheckedDuringTheCopyIsWhatTheNextPressRuns) {
+// Extract checked while the originals are copied, the list clicked after it or not. The copy
+// is held until the clicks are made, so no speed of this machine decides the order.
+class DuringTheCopy : public Originals, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DuringTheCopy, AnOptionCheckedIsWhatTheNextPressRuns) {
+    const bool listToo = GetParam();
     ImportsEndWith(0);
     std::promise<void> clicked;
     const std::shared_future<void> clicksMade = clicked.get_future().share();
@@ -331,35 +335,47 @@ TEST_F(Originals, AnOptionCheckedDuringTheCopyIsWhatTheNextPressRuns) {
         clicksMade.wait_for(std::chrono::seconds(10)); // never for ever, should they not come
     };
     TFrmMain& form = Choose(true, true, 0);
-    std::string seenState;
-    bool seenEnabled = true;
-    RunState seenRun = RunState::Idle;
+    std::vector<std::string> captions;
+    bool enabled = true;
+    RunState run = RunState::Idle;
     WhenTrue during([&] { return copying.load(); },
                     [&] {
                         Click(form.OptEXTRACT);
-                        ClickListItem(form.LstFiles, 1);
-                        seenState = form.ActionState();
-                        seenEnabled = form.CmdStart.Enabled();
-                        seenRun = form.CurrentRunState();
+                        captions.push_back(form.CmdStart.Text());
+                        if (listToo) {
+                            ClickListItem(form.LstFiles, 1);
+                            captions.push_back(form.CmdStart.Text());
+                        }
+                        enabled = form.CmdStart.Enabled();
+                        run = form.CurrentRunState();
                         clicked.set_value();
                     });
     Click(form.CmdStart);
-    EXPECT_EQ(seenState, "Importing") << "a radio or the list cannot end the copy";
-    EXPECT_FALSE(seenEnabled);
-    EXPECT_EQ(seenRun, RunState::KeepingOriginals);
+    ASSERT_EQ(captions.size(), listToo ? 2u : 1u) << "the clicks came during the copy";
+    for (const std::string& caption : captions) {
+        EXPECT_EQ(caption, "Importing") << "a radio or the list cannot end the copy";
+    }
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(run, RunState::KeepingOriginals);
     const auto first = ReadFixtureLog(fixtures::DefaultLogPathFor(install / "dunq_sfx.exe"));
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].args.at(1), "-i") << "the import goes on as it was pressed";
     EXPECT_EQ(Kept("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
-    EXPECT_EQ(form.ActionState(), "Extract");
+    EXPECT_EQ(form.CmdStart.Text(), "Extract");
     EXPECT_NE(ConfigBytes().find("\r\noption=extract\r\n"), std::string::npos) << ConfigBytes();
 
     Click(form.CmdStart);
     const auto both = ReadFixtureLog(fixtures::DefaultLogPathFor(install / "dunq_sfx.exe"));
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[1].args.at(1), "-e");
-    EXPECT_EQ(both[1].args.at(2), form.TxtDossZRK.Text() + "\\audio\\SFX\\GENRL");
+    EXPECT_EQ(both[1].args.at(2),
+              form.TxtDossZRK.Text() + "\\audio\\SFX\\" + (listToo ? "GENRL" : "FEET"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, DuringTheCopy, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "TheRadioThenTheList" : "TheRadio");
+                         });
 
 TEST_F(Originals, AnExtractKeepsNothing) {
     TFrmMain& form = Choose(false, true, 1);
