@@ -28,13 +28,13 @@ void ReportFailedImport(Host& host, ToolView& view, const ToolJob& job,
         view.ShowMessage(failure);
         return;
     }
-    if (!view.AskYesNo(messages::AskPutBack(failure, OriginalsFolder(places)))) {
+    if (!view.AskYesNo(AskPutBack(host, places, failure))) {
         return;
     }
     PutBackReport report;
     RunLive(host, view, RunState::PuttingBack, ToolOption::Import,
             [&] { report = PutBackOriginals(host, places); });
-    view.ShowMessage(DescribePutBack(places, report));
+    view.ShowMessage(DescribePutBack(host, places, report));
 }
 
 } // namespace kvb

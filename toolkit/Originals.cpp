@@ -23,6 +23,18 @@ std::wstring Lines(const std::vector<std::wstring>& items) {
     return text;
 }
 
+// A folder or file as messages name it: by its long name where it has one. The toolkit and
+// the copies keep the short form the fields hand over.
+std::wstring ForUser(Host& host, const std::wstring& path) {
+    const std::wstring longName = host.LongPath(path);
+    return longName.empty() ? path : longName;
+}
+
+// originals\ may not exist yet: the work folder's long name, and the name below it.
+std::wstring OriginalsForUser(Host& host, const GamePlaces& places) {
+    return Below(ForUser(host, places.work), L"originals");
+}
+
 } // namespace
 
 GamePlaces PlacesOf(const ToolJob& job) {
@@ -62,7 +74,8 @@ std::wstring CheckRoom(Host& host, const GamePlaces& places, const KeepPlan& pla
         return {};
     }
     const auto roundUp = [](std::uint64_t bytes) { return (bytes + Megabyte - 1) / Megabyte; };
-    return messages::NoRoomForOriginals(places.work, roundUp(plan.bytes), *room / Megabyte);
+    return messages::NoRoomForOriginals(ForUser(host, places.work), roundUp(plan.bytes),
+                                        *room / Megabyte);
 }
 
 std::wstring KeepOriginals(Host& host, const GamePlaces& places, const KeepPlan& plan) {
@@ -71,7 +84,8 @@ std::wstring KeepOriginals(Host& host, const GamePlaces& places, const KeepPlan&
         const std::wstring source = Below(places.game, file);
         const FileCopyResult copy = host.CopyFileChecked(source, Below(originals, file));
         if (!copy.copied) {
-            return messages::CannotKeepOriginal(source, originals, copy.error);
+            return messages::CannotKeepOriginal(ForUser(host, source),
+                                                OriginalsForUser(host, places), copy.error);
         }
     }
     return {};
@@ -100,11 +114,15 @@ PutBackReport PutBackOriginals(Host& host, const GamePlaces& places) {
     return report;
 }
 
-std::wstring DescribePutBack(const GamePlaces& places, const PutBackReport& report) {
+std::wstring AskPutBack(Host& host, const GamePlaces& places, const std::wstring& failure) {
+    return messages::AskPutBack(failure, OriginalsForUser(host, places));
+}
+
+std::wstring DescribePutBack(Host& host, const GamePlaces& places, const PutBackReport& report) {
     std::wstring text;
     if (!report.putBack.empty()) {
-        text = messages::PutBackHeading + OriginalsFolder(places) + L" into " + places.game + L":" +
-               Lines(report.putBack);
+        text = messages::PutBackHeading + OriginalsForUser(host, places) + L" into " +
+               ForUser(host, places.game) + L":" + Lines(report.putBack);
     }
     if (!report.failed.empty()) {
         text += (text.empty() ? L"" : L"\n\n") + std::wstring(messages::NotPutBackHeading) +

@@ -48,6 +48,8 @@ struct PutBackReport {
 };
 // Copies every kept file back over the game's, each on its own; the kept ones stay.
 PutBackReport PutBackOriginals(Host& host, const GamePlaces& places);
-std::wstring DescribePutBack(const GamePlaces& places, const PutBackReport& report);
+// The messages name the folders by their long names.
+std::wstring AskPutBack(Host& host, const GamePlaces& places, const std::wstring& failure);
+std::wstring DescribePutBack(Host& host, const GamePlaces& places, const PutBackReport& report);
 
 } // namespace kvb

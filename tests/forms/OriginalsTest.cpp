@@ -94,12 +94,6 @@ protected:
         return TestHost().FileExists(Wide(work / ("originals\\" + file)));
     }
     std::string OriginalsPath() const { return work / "originals"; }
-    // The game's bank FEET as the toolkit is handed it: below the game folder field's text.
-    static std::string BankAsHanded(TFrmMain& form) {
-        return form.TxtDossZRK.Text() + "\\audio\\SFX\\FEET";
-    }
-
-    std::string GameField() const { return form_->TxtDossZRK.Text(); }
 
 private:
     TFrmMain* form_ = nullptr;
@@ -165,7 +159,7 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     if (yes) {
         EXPECT_EQ(TestHost().messages[2],
                   Title + std::string("These game files were put back from ") + OriginalsPath() +
-                      " into " + GameField() +
+                      " into " + game.Path() +
                       ":\naudio\\CONFIG\\BankLkup.dat\naudio\\SFX\\FEET\naudio\\SFX\\GENRL");
     }
 }
@@ -225,8 +219,9 @@ TEST_P(RefusedKeep, StartsNothingAndLeavesNoFileUnderTheRealName) {
     TFrmMain& form = Choose(true, true, 0);
     Click(form.CmdStart);
 
-    EXPECT_EQ(TestHost().messages,
-              std::vector<std::string>{Title + c.message(BankAsHanded(form), OriginalsPath())});
+    EXPECT_EQ(
+        TestHost().messages,
+        std::vector<std::string>{Title + c.message(game / "audio\\SFX\\FEET", OriginalsPath())});
     EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
     EXPECT_EQ(Game("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET"));
     for (const std::string file : {"audio\\SFX\\FEET", "audio\\SFX\\FEET.kvb-partial"}) {
@@ -248,9 +243,10 @@ TEST_F(Originals, ABankTheRunningGameHoldsIsNotKeptAndNothingStarts) {
     TFrmMain& form = Choose(true, true, 0);
     Click(form.CmdStart);
     ::CloseHandle(held);
-    EXPECT_EQ(TestHost().messages,
-              std::vector<std::string>{Title + CannotKeep(BankAsHanded(form), OriginalsPath(),
-                                                          ReasonOf(ERROR_SHARING_VIOLATION))});
+    EXPECT_EQ(
+        TestHost().messages,
+        std::vector<std::string>{Title + CannotKeep(game / "audio\\SFX\\FEET", OriginalsPath(),
+                                                    ReasonOf(ERROR_SHARING_VIOLATION))});
     EXPECT_EQ(Runs("dunq_sfx.exe"), 0u);
     EXPECT_FALSE(IsKept("audio\\SFX\\FEET"));
 }
