@@ -326,8 +326,11 @@ void TFrmMain::OptSFXClick() {
 
 // Runs when a bank is selected with the mouse or the keyboard.
 void TFrmMain::LstFilesClick() {
-    action_ = OptIMPORT.Checked() ? ToolOption::Import : ToolOption::Extract;
-    ShowRunState();
+    // The button names the option chosen; a bank chosen before any option names Extract.
+    if (action_ == ToolOption::None) {
+        action_ = ToolOption::Extract;
+        ShowRunState();
+    }
     CmdStart.SetVisible(true);
     // The debug action needs a bank too, so it comes back with the start button.
     CmdDebug.SetVisible(true);
