@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <limits>
+
 namespace kvb::e2e {
 
 void KvbTest::TearDown() {
@@ -23,7 +25,14 @@ bool KvbTest::Start(const std::string& exePath) {
         install.CopyIn(KVB_EXE, "KVB.exe");
     }
     kvb.emplace(Process::Start(exePath.empty() ? install.FilePath("KVB.exe") : exePath));
-    main = WaitForWindow(kvb->Id(), "FrmMain", 20000);
+    // Waited for while KVB runs, with no deadline of its own: a start takes as long as the
+    // machine is busy, and a KVB that never shows its window meets the test's time limit.
+    WaitUntil(
+        [&] {
+            main = WaitForWindow(kvb->Id(), "FrmMain", 0);
+            return main != nullptr || !kvb->IsRunning();
+        },
+        std::numeric_limits<unsigned>::max(), 50);
     return main != nullptr;
 }
 
