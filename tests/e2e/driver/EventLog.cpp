@@ -34,8 +34,10 @@ LoggedEvent FromHook(const hook::LoggedEvent& event) {
     case hook::LoggedKind::FocusLost:
         return {Kind::FocusLost, window, other};
     case hook::LoggedKind::Command:
+    case hook::LoggedKind::CommandDone:
         // A dialog key's command names its button by its identifier only.
-        return {Kind::Click, window ? window : ControlWithId(other, static_cast<int>(event.code))};
+        return {event.kind == hook::LoggedKind::Command ? Kind::Click : Kind::ClickDone,
+                window ? window : ControlWithId(other, static_cast<int>(event.code))};
     case hook::LoggedKind::Char:
         return {Kind::Char, window, nullptr, event.code};
     case hook::LoggedKind::Selection:
@@ -74,10 +76,12 @@ EventLog::EventLog(DWORD processId, HWND window)
     const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
     const HOOKPROC sent = Procedure(hook::SentLogProcedureName);
     const HOOKPROC queue = Procedure(hook::QueueLogProcedureName);
-    if (view_ && sent && queue) {
+    const HOOKPROC returned = Procedure(hook::ReturnLogProcedureName);
+    if (view_ && sent && queue && returned) {
         taken_ = view_.Get()->count;
         sentHook_.Reset(::SetWindowsHookExA(WH_CALLWNDPROC, sent, HookDll(), thread));
         queueHook_.Reset(::SetWindowsHookExA(WH_GETMESSAGE, queue, HookDll(), thread));
+        returnHook_.Reset(::SetWindowsHookExA(WH_CALLWNDPROCRET, returned, HookDll(), thread));
     }
 }
 

@@ -17,7 +17,17 @@ namespace kvb::e2e {
 HMODULE HookDll();
 
 struct LoggedEvent {
-    enum class Kind { FocusLost, Click, Char, Selection, KeyDown, Drop, Enabled, EndSession };
+    enum class Kind {
+        FocusLost,
+        Click,
+        ClickDone,
+        Char,
+        Selection,
+        KeyDown,
+        Drop,
+        Enabled,
+        EndSession
+    };
     Kind kind = Kind::FocusLost;
     // The window it happened to: for a click the button, for an end of the session the form.
     HWND window = nullptr;
@@ -36,7 +46,7 @@ public:
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    bool Logging() const { return sentHook_ && queueHook_; }
+    bool Logging() const { return sentHook_ && queueHook_ && returnHook_; }
     // The events since the last call. False when some were lost, more than the log holds.
     bool TakeNew(std::vector<LoggedEvent>& events);
 
@@ -54,6 +64,7 @@ private:
     UniqueHandle<hook::LogData*, ViewTraits> view_;
     HookHandle sentHook_;
     HookHandle queueHook_;
+    HookHandle returnHook_;
     long taken_ = 0;
 };
 

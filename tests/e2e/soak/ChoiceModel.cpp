@@ -142,12 +142,11 @@ void ChoiceModel::Check(std::string& choice, const char* key, const std::string&
 
 void ChoiceModel::Press(const std::string& button) {
     if (button == "CmdParcour" || button == "CmdParcour2") {
-        // The picker opens at the folder the field names, and is cancelled: that folder.
-        Folder& folder = Of(button);
+        // The picker opens at the folder the field names, and is cancelled: that folder, once
+        // the picker has closed.
+        const Folder& folder = Of(button);
         const std::string named = Named(folder, folder.field.text);
-        if (!ShortForm(named).empty()) {
-            Choose(folder, named);
-        }
+        openPickers_[button] = ShortForm(named).empty() ? std::string() : named;
     } else if ((button == "CmdStart" && !busy_) || button == "CmdDebug") {
         notYetMade_.clear(); // the press makes the work folder first
         CommitBoth();
@@ -174,6 +173,15 @@ void ChoiceModel::Apply(const Happening& happening) {
         break;
     case Kind::Click:
         Press(happening.control);
+        break;
+    case Kind::ClickDone:
+        if (const auto picker = openPickers_.find(happening.control);
+            picker != openPickers_.end()) {
+            if (!picker->second.empty()) {
+                Choose(Of(happening.control), picker->second);
+            }
+            openPickers_.erase(picker);
+        }
         break;
     case Kind::Char:
         if (IsField(happening.control)) {

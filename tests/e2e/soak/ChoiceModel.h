@@ -7,6 +7,7 @@
 #include "tests/e2e/soak/SoakOracle.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,17 @@ struct FieldText {
 
 // One thing KVB's window thread handled, named by the control it happened to.
 struct Happening {
-    enum class Kind { FieldLeft, Click, Char, Selection, Key, Drop, StartEnabled, EndSession };
+    enum class Kind {
+        FieldLeft,
+        Click,
+        ClickDone,
+        Char,
+        Selection,
+        Key,
+        Drop,
+        StartEnabled,
+        EndSession
+    };
     Happening(Kind kind, std::string control, unsigned code = 0, long end = 0)
         : kind(kind), control(std::move(control)), code(code), end(end) {}
 
@@ -92,6 +103,9 @@ private:
     std::string method_;
     bool busy_ = false;
     std::string startedOption_;
+    // The folder each open picker was opened at, chosen again when its button's handling
+    // returns: other input may be handled while the picker is open.
+    std::map<std::string, std::string> openPickers_;
     // The folders a press of Start or Debug will make in this event, while it has not come.
     std::vector<std::string> notYetMade_;
 };

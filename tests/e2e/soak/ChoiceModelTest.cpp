@@ -56,6 +56,9 @@ const Happening RunEnds{Kind::StartEnabled, "CmdStart", 1};
 Happening Pressed(const char* button) {
     return {Kind::Click, button};
 }
+Happening Handled(const char* button) {
+    return {Kind::ClickDone, button};
+}
 Happening Dropped(const char* field, const char* folder) {
     Happening drop{Kind::Drop, field};
     drop.folder = folder;
@@ -128,8 +131,13 @@ const ChoiceCase ChoiceCases[] = {
      "C:\\Old",
      "C:\\Mods\\WORK~1"},
     {"ACancelledPickerKeepsTheFolderTheFieldNames",
-     Typed("TxtDoss", "C:\\Games") + std::vector{Pressed("CmdParcour2")}, false, "C:\\Old",
-     "C:\\Games", "C:\\Old", "C:\\Games"},
+     Typed("TxtDoss", "C:\\Games") + std::vector{Pressed("CmdParcour2"), Handled("CmdParcour2")},
+     false, "C:\\Old", "C:\\Games", "C:\\Old", "C:\\Games"},
+    {"ADropWhileThePickerIsOpenGivesWayToThePick",
+     Typed("TxtDoss", "C:\\Games") + std::vector{Pressed("CmdParcour2"),
+                                                 Dropped("TxtDoss", "C:\\Games\\ZRK Velmora"),
+                                                 Handled("CmdParcour2")},
+     false, "C:\\Old", "C:\\Games", "C:\\Old", "C:\\Games"},
     {"ABareDriveIsItsRoot", Typed("TxtDossZRK", "C:") + std::vector{LeftGame}, false, "C:\\",
      "C:\\Mods\\Work", "C:\\", "C:\\Mods\\WORK~1"},
 };

@@ -32,6 +32,8 @@ const char* KindName(Happening::Kind kind) {
         return "left";
     case Happening::Kind::Click:
         return "clicked";
+    case Happening::Kind::ClickDone:
+        return "handled";
     case Happening::Kind::Char:
         return "character";
     case Happening::Kind::Selection:
@@ -82,6 +84,8 @@ std::optional<Happening> SoakSession::HappeningOf(const LoggedEvent& event) {
         return Happening{Happening::Kind::FieldLeft, name};
     case Kind::Click:
         return Happening{Happening::Kind::Click, name};
+    case Kind::ClickDone:
+        return Happening{Happening::Kind::ClickDone, name};
     case Kind::Char:
         return Happening{Happening::Kind::Char, name, event.code};
     case Kind::Selection:

@@ -68,6 +68,17 @@ std::uint64_t Handle(HWND window) {
     return reinterpret_cast<std::uint64_t>(window);
 }
 
+// A button command: once, as the button's parent gets it, not again where the parent passes
+// it on; a dialog key's command names its button by its identifier only.
+void LogCommand(kvb::e2e::hook::LoggedKind kind, HWND receiver, WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0) {
+        Append({kind, LOWORD(wParam), 0, Handle(receiver)});
+    } else if (HIWORD(wParam) == BN_CLICKED &&
+               ::GetParent(reinterpret_cast<HWND>(lParam)) == receiver) {
+        Append({kind, BN_CLICKED, static_cast<std::uint64_t>(lParam), Handle(receiver)});
+    }
+}
+
 // What a sent message tells the log, if anything: WM_KILLFOCUS names the window that loses
 // the focus and the one that gets it; a button tells its parent of a click with WM_COMMAND.
 void LogSent(const CWPSTRUCT& call) {
@@ -93,14 +104,7 @@ void LogSent(const CWPSTRUCT& call) {
         }
         break;
     case WM_COMMAND:
-        if (call.lParam == 0) {
-            Append({LoggedKind::Command, LOWORD(call.wParam), 0, window});
-        } else if (HIWORD(call.wParam) == BN_CLICKED &&
-                   ::GetParent(reinterpret_cast<HWND>(call.lParam)) == call.hwnd) {
-            // Once, as the button's parent gets it, not again where the parent passes it on.
-            Append(
-                {LoggedKind::Command, BN_CLICKED, static_cast<std::uint64_t>(call.lParam), window});
-        }
+        LogCommand(LoggedKind::Command, call.hwnd, call.wParam, call.lParam);
         break;
     default:
         break;
@@ -121,6 +125,17 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
                 static_cast<std::uint32_t>(msg->wParam), Handle(msg->hwnd), 0});
     }
     return ::CallNextHookEx(nullptr, code, removal, message);
+}
+
+// Runs inside the driven program after each sent message has been handled: a command's
+// handler may wait in a dialog (a picker) while other input is handled, and act after it.
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    KvbE2eCallWndProcRet(int code, WPARAM sent, LPARAM message) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(message);
+    if (code == HC_ACTION && call->message == WM_COMMAND) {
+        LogCommand(kvb::e2e::hook::LoggedKind::CommandDone, call->hwnd, call->wParam, call->lParam);
+    }
+    return ::CallNextHookEx(nullptr, code, sent, message);
 }
 
 // Runs inside the driven program before each sent message is handled.

@@ -32,17 +32,20 @@ inline std::string DropMappingName(unsigned long driverProcessId, unsigned long 
 // what it takes out of its queue.
 constexpr const char* SentLogProcedureName = "KvbE2eCallWndProc";
 constexpr const char* QueueLogProcedureName = "KvbE2eQueueLog";
+// WH_CALLWNDPROCRET, for the end of a button command's handling.
+constexpr const char* ReturnLogProcedureName = "KvbE2eCallWndProcRet";
 
 enum class LoggedKind : std::uint32_t {
-    FocusLost = 1,  // window: the one that lost the focus; other: the one that gets it (0: none)
-    Command = 2,    // window: the button that was clicked; other: its parent. For a dialog key's
-                    // command, which names no control: window 0, other the form, code its id
-    Char = 3,       // window, code: the character
-    Selection = 4,  // window; code: where the selection starts, other: where it ends (EM_SETSEL)
-    KeyDown = 5,    // window, code: the virtual key, as the thread takes it out of its queue
-    Drop = 6,       // window: the one a drop is handed to
-    Enabled = 7,    // window; code: 1 when it was enabled, 0 when disabled
-    EndSession = 8, // window: the form told that the session ends
+    FocusLost = 1,   // window: the one that lost the focus; other: the one that gets it (0: none)
+    Command = 2,     // window: the button that was clicked; other: its parent. For a dialog key's
+                     // command, which names no control: window 0, other the form, code its id
+    Char = 3,        // window, code: the character
+    Selection = 4,   // window; code: where the selection starts, other: where it ends (EM_SETSEL)
+    KeyDown = 5,     // window, code: the virtual key, as the thread takes it out of its queue
+    Drop = 6,        // window: the one a drop is handed to
+    Enabled = 7,     // window; code: 1 when it was enabled, 0 when disabled
+    EndSession = 8,  // window: the form told that the session ends
+    CommandDone = 9, // as Command, once its handling has returned
 };
 struct LoggedEvent {
     LoggedKind kind;
