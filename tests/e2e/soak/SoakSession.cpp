@@ -76,9 +76,9 @@ void SoakSession::SetUp() {
     }
     log_.emplace(kvb->Id(), main);
     ASSERT_TRUE(log_->Logging());
-    model_.emplace(
-        ReadStoredValues(config),
-        DiskView{[this](const std::string& text) { return KvbShortForm(text); }, LongForm});
+    model_.emplace(ReadStoredValues(config),
+                   DiskView{[this](const std::string& text) { return KvbShortForm(text); },
+                            [](const std::string& shortForm) { return LongForm(shortForm); }});
 }
 
 void SoakSession::TearDown() {
@@ -97,12 +97,6 @@ std::string SoakSession::KvbShortForm(const std::string& text) const {
 bool SoakSession::FolderExistsNow(const std::string& text) {
     const DWORD attributes = ::GetFileAttributesA(text.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-std::string SoakSession::LongForm(const std::string& shortForm) {
-    char longForm[MAX_PATH] = {};
-    const DWORD length = ::GetLongPathNameA(shortForm.c_str(), longForm, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(longForm, length) : shortForm;
 }
 
 void SoakSession::Drive(std::uint32_t seed, unsigned count,

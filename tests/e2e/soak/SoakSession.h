@@ -98,7 +98,6 @@ private:
 
     // The disk as KVB sees it, relative texts from KVB's own folder.
     std::string KvbShortForm(const std::string& text) const;
-    static std::string LongForm(const std::string& shortForm);
     static bool FolderExistsNow(const std::string& text);
 
     HWND Named(const std::string& name) const { return controls_.at(name); }
