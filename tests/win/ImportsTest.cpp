@@ -1,4 +1,6 @@
-// KVB.exe ships alone: every DLL it imports comes with Windows.
+// KVB.exe ships alone: every DLL it imports comes with Windows. Those the loader would look
+// for beside KVB.exe first (winmm.dll, oleacc.dll) are loaded from the system folder at run
+// time instead, so none of them may be imported.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -34,10 +36,9 @@ std::set<std::string> ImportedDlls(const char* path) {
 }
 
 TEST(KvbExecutable, ImportsOnlyDllsThatShipWithWindows) {
-    const std::set<std::string> windows = {"advapi32.dll", "comctl32.dll", "comdlg32.dll",
-                                           "gdi32.dll",    "kernel32.dll", "msvcrt.dll",
-                                           "ole32.dll",    "oleaut32.dll", "shell32.dll",
-                                           "user32.dll",   "winmm.dll",    "shlwapi.dll"};
+    const std::set<std::string> windows = {
+        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",  "kernel32.dll", "msvcrt.dll",
+        "ole32.dll",    "oleaut32.dll", "shell32.dll",  "user32.dll", "shlwapi.dll"};
     const auto imports = ImportedDlls(KVB_EXE);
     EXPECT_TRUE(imports.contains("user32.dll"));
     for (const std::string& dll : imports) {
