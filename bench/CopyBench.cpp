@@ -1,10 +1,15 @@
-// kvb_copy_bench [runs]
+// kvb_copy_bench copy <kvb|copyfilew|copyfilew-flush> <from> <to>
+// kvb_copy_bench window [runs]
 //
-// Keeping a 500 MB bank before an import: the host's checked copy (temporary name, read-back
-// comparison, rename) timed against a plain CopyFileW of the same file; then KVB.exe made to
-// import a bank of that size while this process sends WM_NULL to its window every 20 ms with
-// SendMessageTimeout, until the kept copy has its name. Each figure is a median over the
-// runs, printed as "bench.<key> <value>" lines; exit code 1 after a "bench.error" line.
+// copy: one copy of a file, timed: the host's checked copy as KVB keeps a bank (temporary
+// name, flushed, read back and compared, renamed); a plain CopyFileW, which returns before
+// the bytes reach the disk; or CopyFileW followed by FlushFileBuffers on the copy, the same
+// promise as KVB's. The target is replaced. run-copy-bench.sh runs it side by side with cp.
+//
+// window: KVB.exe made to import a 500 MB bank while this process sends WM_NULL to its
+// window every 20 ms with SendMessageTimeout, until the kept copy has its name.
+//
+// Figures are printed as "bench.<key> <value>" lines; exit code 1 after a "bench.error" line.
 #include "bench/BenchReport.h"
 #include "bench/RoundTrips.h"
 #include "host/Win32Host.h"
@@ -28,6 +33,8 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t BankBytes = 500u << 20;
 constexpr auto RoundTripPace = 20ms;
+// A window that answers within a frame of a 60 Hz screen looks alive.
+constexpr double AnswerWithinMs = 16;
 constexpr unsigned StartTimeoutMs = 20000;
 constexpr unsigned CopyTimeoutMs = 300000;
 constexpr char Bank[] = "game\\audio\\SFX\\FEET";
@@ -79,29 +86,37 @@ bool Exists(const std::string& path) {
 
 double TimeCopy(const std::function<bool()>& copy) {
     const Clock::time_point start = Clock::now();
-    Require(copy(), "a copy");
+    Require(copy(), "the copy");
     return MillisecondsBetween(start, Clock::now());
 }
 
-void BenchCopies(const e2e::Install& install, int runs) {
-    Win32Host host;
-    const std::wstring from = Wide(install.FilePath(Bank));
-    const std::wstring checkedTo = Wide(install.FilePath("checked"));
-    const std::wstring plainTo = Wide(install.FilePath("plain"));
-    std::vector<double> checked, plain;
-    for (int run = 0; run < runs; ++run) {
-        ::DeleteFileW(checkedTo.c_str());
-        ::DeleteFileW(plainTo.c_str());
-        checked.push_back(TimeCopy([&] { return host.CopyFileChecked(from, checkedTo).copied; }));
-        plain.push_back(
-            TimeCopy([&] { return ::CopyFileW(from.c_str(), plainTo.c_str(), FALSE) != 0; }));
-        Report("run", std::to_string(run + 1) + " checked_ms " + std::to_string(checked.back()) +
-                          " plain_ms " + std::to_string(plain.back()));
+bool CopyThenFlush(const std::wstring& from, const std::wstring& to) {
+    if (!::CopyFileW(from.c_str(), to.c_str(), FALSE)) {
+        return false;
     }
-    ::DeleteFileW(checkedTo.c_str());
-    ::DeleteFileW(plainTo.c_str());
-    ReportMilliseconds("checked_copy_median_ms", Median(checked));
-    ReportMilliseconds("plain_copyfilew_median_ms", Median(plain));
+    const HANDLE copy = ::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (copy == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool flushed = ::FlushFileBuffers(copy) != 0;
+    ::CloseHandle(copy);
+    return flushed;
+}
+
+void BenchCopy(const std::string& method, const std::wstring& from, const std::wstring& to) {
+    Win32Host host;
+    std::function<bool()> copy;
+    if (method == "kvb") {
+        copy = [&] { return host.CopyFileChecked(from, to).copied; };
+    } else if (method == "copyfilew") {
+        copy = [&] { return ::CopyFileW(from.c_str(), to.c_str(), FALSE) != 0; };
+    } else if (method == "copyfilew-flush") {
+        copy = [&] { return CopyThenFlush(from, to); };
+    } else {
+        throw std::runtime_error("no copy method " + method);
+    }
+    ReportMilliseconds("copy_ms", TimeCopy(copy));
 }
 
 // Round trips to the window from the press until the kept bank has its name.
@@ -141,11 +156,13 @@ void BenchWindow(const e2e::Install& install, int runs) {
         Require(e2e::Click(e2e::FindControl(main, "CmdQuit")) && kvb.WaitForExit(), "quitting");
         medians.push_back(Median(trips.milliseconds));
         maxima.push_back(*std::max_element(trips.milliseconds.begin(), trips.milliseconds.end()));
+        const auto late = std::count_if(trips.milliseconds.begin(), trips.milliseconds.end(),
+                                        [](double ms) { return ms > AnswerWithinMs; });
         Report("run", std::to_string(run + 1) + " roundtrips " +
                           std::to_string(trips.milliseconds.size()) + " median_ms " +
                           std::to_string(medians.back()) + " max_ms " +
-                          std::to_string(maxima.back()) + " unanswered " +
-                          std::to_string(trips.unanswered));
+                          std::to_string(maxima.back()) + " over_16ms " + std::to_string(late) +
+                          " unanswered " + std::to_string(trips.unanswered));
     }
     ReportMilliseconds("roundtrip_median_ms", Median(medians));
     ReportMilliseconds("roundtrip_max_ms_median", Median(maxima));
@@ -156,18 +173,25 @@ void BenchWindow(const e2e::Install& install, int runs) {
 
 int main(int argc, char** argv) {
     using namespace kvb::bench;
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: kvb_copy_bench [runs]\n");
-        return 2;
-    }
+    const std::string mode = argc > 1 ? argv[1] : "";
     try {
-        const kvb::e2e::Install install = LayOutImport();
-        BenchCopies(install, runs);
-        BenchWindow(install, runs);
-        return 0;
+        if (mode == "copy" && argc == 5) {
+            BenchCopy(argv[2], Wide(argv[3]), Wide(argv[4]));
+            return 0;
+        }
+        if (mode == "window" && argc <= 3) {
+            const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+            if (runs >= 1) {
+                const kvb::e2e::Install install = LayOutImport();
+                BenchWindow(install, runs);
+                return 0;
+            }
+        }
     } catch (const std::exception& error) {
         Report("error", error.what());
         return 1;
     }
+    std::fprintf(stderr, "usage: kvb_copy_bench copy <kvb|copyfilew|copyfilew-flush> <from> <to>\n"
+                         "       kvb_copy_bench window [runs]\n");
+    return 2;
 }

@@ -302,6 +302,12 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
         Close();
         result = 0;
         return true;
+    case WM_QUERYENDSESSION: {
+        bool canEnd = true;
+        Raise(OnQueryEndSession, canEnd);
+        result = canEnd ? TRUE : FALSE;
+        return true;
+    }
     case WM_ENDSESSION:
         if (wParam) {
             Raise(OnEndSession);

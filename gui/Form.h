@@ -29,6 +29,7 @@ public:
     Event OnShow;
     CloseQueryEvent OnCloseQuery;
     Event OnClose;
+    CloseQueryEvent OnQueryEndSession; // a logoff or shutdown asks first: false holds it off
     Event OnEndSession; // the user logs off or the system shuts down: the process may end next
 
     // Creates a control owned by this form; children are destroyed before their parents.

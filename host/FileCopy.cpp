@@ -1,4 +1,5 @@
 // The real host's file copies, sizes and listings, for keeping the game's files.
+#include "host/FlushBehind.h"
 #include "host/Handles.h"
 #include "host/SystemError.h"
 #include "host/Win32Host.h"
@@ -151,6 +152,7 @@ FileCopyResult Win32Host::CopyFileChecked(const std::wstring& from, const std::w
         }
         std::vector<char> piece(PieceSize);
         std::vector<char> other(PieceSize);
+        FlushBehind flush(copy.Get());
         for (;;) {
             DWORD got = 0;
             if (const DWORD error = ReadPiece(source.Get(), piece, got)) {
@@ -162,9 +164,10 @@ FileCopyResult Win32Host::CopyFileChecked(const std::wstring& from, const std::w
             if (const DWORD error = WriteCopyPiece(copy.Get(), piece.data(), got)) {
                 return Failure(error);
             }
+            flush.Written(got);
         }
-        if (!::FlushFileBuffers(copy.Get())) {
-            return Failure(::GetLastError());
+        if (const DWORD error = flush.Finish()) {
+            return Failure(error);
         }
         result = Compare(source.Get(), copy.Get(), piece, other);
     }

@@ -3,6 +3,7 @@
 // so tests can replace what would block or leave the process.
 #include "host/HostTypes.h"
 #include "host/StartedProcess.h"
+#include "host/WorkerThread.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ public:
     // without a process, only input or time end it.
     virtual WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
                                               unsigned timeoutMilliseconds) = 0;
+    // The same for work on a thread of its own: its end, input, or the time running out.
+    virtual WaitOutcome WaitForWorkerOrInput(const WorkerThread& worker,
+                                             unsigned timeoutMilliseconds) = 0;
+    // While KVB must not be cut off (the game's files half copied), a logoff or shutdown is
+    // held off and the system shows the reason; Allow lets it go again.
+    virtual void HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) = 0;
+    virtual void AllowSessionEnd(WindowRef owner) = 0;
 
     // Paths and folders. Paths cross this interface wide, as the user and the file system
     // name them.

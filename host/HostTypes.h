@@ -11,7 +11,7 @@ using WindowRef = void*;
 
 enum class ShowCommand { Normal, Show };
 
-enum class WaitOutcome { ProcessEnded, Input, TimedOut };
+enum class WaitOutcome { ProcessEnded, WorkEnded, Input, TimedOut };
 
 // What opening a file for writing met: Refused when the file or its folder refuses writes,
 // InUse when another program holds the file open for a moment (a sharing violation).

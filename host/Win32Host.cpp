@@ -193,20 +193,45 @@ LaunchResult Win32Host::Launch(WindowRef owner, const std::string& program,
     return result;
 }
 
-WaitOutcome Win32Host::WaitForProcessOrInput(const StartedProcess* process,
-                                             unsigned timeoutMilliseconds) {
-    HANDLE handle = process ? process->Handle() : nullptr;
-    const DWORD count = handle ? 1 : 0;
+namespace {
+
+// Sleeps until the object (when there is one) is signalled, input arrives, or the time runs out.
+WaitOutcome WaitForObjectOrInput(HANDLE object, WaitOutcome signalled,
+                                 unsigned timeoutMilliseconds) {
+    const DWORD count = object ? 1 : 0;
     // MWMO_INPUTAVAILABLE: input already seen but not yet removed wakes the wait too.
     const DWORD outcome = ::MsgWaitForMultipleObjectsEx(
-        count, handle ? &handle : nullptr, timeoutMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (handle && outcome == WAIT_OBJECT_0) {
-        return WaitOutcome::ProcessEnded;
+        count, object ? &object : nullptr, timeoutMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (object && outcome == WAIT_OBJECT_0) {
+        return signalled;
     }
     if (outcome == WAIT_OBJECT_0 + count) {
         return WaitOutcome::Input;
     }
     return WaitOutcome::TimedOut;
+}
+
+} // namespace
+
+WaitOutcome Win32Host::WaitForProcessOrInput(const StartedProcess* process,
+                                             unsigned timeoutMilliseconds) {
+    return WaitForObjectOrInput(process ? process->Handle() : nullptr, WaitOutcome::ProcessEnded,
+                                timeoutMilliseconds);
+}
+
+WaitOutcome Win32Host::WaitForWorkerOrInput(const WorkerThread& worker,
+                                            unsigned timeoutMilliseconds) {
+    return WaitForObjectOrInput(worker.Handle(), WaitOutcome::WorkEnded, timeoutMilliseconds);
+}
+
+void Win32Host::HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) {
+    // Refusing WM_QUERYENDSESSION is what holds the logoff off; the reason only lets the
+    // system tell the user why. Some systems keep no reasons, so a refusal is not an error.
+    ::ShutdownBlockReasonCreate(AsHwnd(owner), reason.c_str());
+}
+
+void Win32Host::AllowSessionEnd(WindowRef owner) {
+    ::ShutdownBlockReasonDestroy(AsHwnd(owner));
 }
 
 ShortPathAnswer Win32Host::QueryShortPath(const std::wstring& path) {

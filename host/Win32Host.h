@@ -13,6 +13,10 @@ public:
                         const std::string& arguments) override;
     WaitOutcome WaitForProcessOrInput(const StartedProcess* process,
                                       unsigned timeoutMilliseconds) override;
+    WaitOutcome WaitForWorkerOrInput(const WorkerThread& worker,
+                                     unsigned timeoutMilliseconds) override;
+    void HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) override;
+    void AllowSessionEnd(WindowRef owner) override;
 
     ShortPathAnswer QueryShortPath(const std::wstring& path) override;
     std::wstring LongPath(const std::wstring& path) override;
@@ -37,7 +41,7 @@ public:
     std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
                                   const std::string& key, const std::wstring& fallback) override;
     ProfileWrite WriteProfileValue(const std::wstring& file, const std::string& section,
-                           const std::string& key, const std::wstring& value) override;
+                                   const std::string& key, const std::wstring& value) override;
     void FlushProfile(const std::wstring& file) override;
 
     bool SetClipboardText(WindowRef owner, const std::wstring& text) override;

@@ -52,6 +52,7 @@ TFrmMain::TFrmMain(Host& host)
 
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnQueryEndSession = [this](bool& canEnd) { FormQueryEndSession(canEnd); };
     OnEndSession = [this] { FormEndSession(); };
     choices_.OnStoreFailed = [this](const std::wstring& file, const std::wstring& reason) {
         ReportStoreFailure(file, reason);
@@ -144,6 +145,11 @@ void TFrmMain::FormCloseQuery(bool& canClose) {
     CommitFolders();
 }
 
+// Runs when a logoff or shutdown asks first: held off while the game's files are copied.
+void TFrmMain::FormQueryEndSession(bool& canEnd) {
+    canEnd = SessionEndHeldOffReason(runState_) == nullptr;
+}
+
 // Runs when the user logs off or the system shuts down: the process may end right after.
 void TFrmMain::FormEndSession() {
     CommitFolders();
@@ -180,6 +186,11 @@ void TFrmMain::ShowRunState() {
 }
 
 void TFrmMain::SetRunState(RunState state, ToolOption operation) {
+    if (const wchar_t* reason = SessionEndHeldOffReason(state)) {
+        host_.HoldOffSessionEnd(Handle(), reason);
+    } else if (SessionEndHeldOffReason(runState_)) {
+        host_.AllowSessionEnd(Handle());
+    }
     runState_ = state;
     running_ = operation;
     ShowRunState();

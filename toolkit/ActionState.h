@@ -9,6 +9,19 @@ namespace kvb {
 // are refused for the whole of it.
 enum class RunState { Idle, KeepingOriginals, RunningToolkit, PuttingBack };
 
+// Why a logoff or shutdown is held off in the state, as the system shows it to the user; none
+// where KVB may be cut off. A copy cut halfway would leave the game's files half written.
+inline const wchar_t* SessionEndHeldOffReason(RunState state) {
+    switch (state) {
+    case RunState::KeepingOriginals:
+        return L"KVB is keeping a copy of the game's files.";
+    case RunState::PuttingBack:
+        return L"KVB is putting the game's files back.";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace kvb
 
 namespace kvb::action_state {

@@ -88,5 +88,34 @@ TEST_F(OriginalsFromOutside, AFailingImportAnsweredYesLeavesTheGameAsBeforeTheFi
     EXPECT_TRUE(Quit());
 }
 
+// A logoff asked while a bank is kept is refused, so the copy is never cut halfway, and it
+// ends whole; once KVB is idle again a logoff is let through.
+TEST_F(OriginalsFromOutside, ALogoffDuringTheCopyIsRefusedAndTheCopyCompletes) {
+    // Large enough that the copy lasts long after its partial file shows.
+    std::string bank(512 << 20, '\0');
+    for (std::size_t i = 0; i < bank.size(); i += 4096) {
+        bank[i] = static_cast<char>(i >> 12);
+    }
+    install.MakeFile("game\\audio\\SFX\\FEET", bank);
+    NextImportEndsWith(0);
+    const std::string partial = install.FilePath("work\\originals\\audio\\SFX\\FEET.kvb-partial");
+    const auto askLogoff = [this] {
+        DWORD_PTR canEnd = 99;
+        return ::SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                                     DefaultTimeoutMs, &canEnd)
+                   ? canEnd
+                   : 99;
+    };
+    ASSERT_TRUE(Import(0));
+    ASSERT_TRUE(
+        WaitUntil([&] { return ::GetFileAttributesA(partial.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                  DefaultTimeoutMs, 1));
+    EXPECT_EQ(askLogoff(), static_cast<DWORD_PTR>(FALSE));
+    EXPECT_EQ(NextMessage(60000), "File has been sucessfully imported");
+    EXPECT_TRUE(Kept("audio\\SFX\\FEET") == bank) << "the kept bank differs from the game's";
+    EXPECT_EQ(askLogoff(), static_cast<DWORD_PTR>(TRUE));
+    EXPECT_TRUE(Quit());
+}
+
 } // namespace
 } // namespace kvb::e2e

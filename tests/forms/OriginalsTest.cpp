@@ -316,6 +316,58 @@ TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
               std::vector<std::string>{Title + std::string("File has been sucessfully imported")});
 }
 
+// A logoff asked while the game's files are copied, kept or put back, is held off with a
+// reason the system can show, and let through again once the copy has ended.
+struct HeldOffCase {
+    const char* name;
+    RunState state;
+    const wchar_t* reason;
+};
+
+const HeldOffCase HeldOffCases[] = {
+    {"Keeping", RunState::KeepingOriginals, L"KVB is keeping a copy of the game's files."},
+    {"PuttingBack", RunState::PuttingBack, L"KVB is putting the game's files back."},
+};
+
+class SessionEnd : public Originals, public ::testing::WithParamInterface<HeldOffCase> {};
+
+TEST_P(SessionEnd, ALogoffDuringTheCopyIsHeldOffWithItsReason) {
+    const HeldOffCase& held = GetParam();
+    const std::string bank(16 << 20, 'b'); // 16 pieces
+    game.WriteFile("audio\\SFX\\FEET", bank);
+    ImportsEndWith(0);
+    TestHost().copyPieceDelayMs = 50;
+    TFrmMain& form = Choose(true, true, 0);
+    const HWND window = static_cast<HWND>(form.Handle());
+    const auto askLogoff = [window] {
+        return ::SendMessageA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    };
+    std::optional<std::wstring> reasonMeanwhile;
+    LRESULT answerMeanwhile = 99;
+    WhenTrue during([&] { return form.CurrentRunState() == held.state; },
+                    [&] {
+                        reasonMeanwhile = TestHost().sessionEndHeldOff;
+                        answerMeanwhile = askLogoff();
+                    });
+    Click(form.CmdStart);
+    if (held.state == RunState::PuttingBack) {
+        // A failing import of GENRL, answered Yes, puts back the large FEET kept before.
+        ImportsEndWith(3);
+        TestHost().yesNoAnswers = {true};
+        ClickListItem(form.LstFiles, 1);
+        Click(form.CmdStart);
+    }
+    EXPECT_EQ(reasonMeanwhile, std::wstring(held.reason));
+    EXPECT_EQ(answerMeanwhile, FALSE);
+    EXPECT_EQ(TestHost().sessionEndHeldOff, std::nullopt);
+    EXPECT_EQ(askLogoff(), TRUE);
+    EXPECT_EQ(Game("audio\\SFX\\FEET"), held.state == RunState::PuttingBack ? bank : Rewritten);
+    EXPECT_EQ(Kept("audio\\SFX\\FEET"), bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SessionEnd, ::testing::ValuesIn(HeldOffCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Extract checked while the originals are copied, the list clicked after it or not. The copy
 // is held until the clicks are made, so no speed of this machine decides the order.
 class DuringTheCopy : public Originals, public ::testing::WithParamInterface<bool> {};

@@ -12,6 +12,11 @@ public:
     WaitOutcome WaitForProcessOrInput(const StartedProcess*, unsigned) override {
         return WaitOutcome::TimedOut;
     }
+    WaitOutcome WaitForWorkerOrInput(const WorkerThread&, unsigned) override {
+        return WaitOutcome::TimedOut;
+    }
+    void HoldOffSessionEnd(WindowRef, const std::wstring&) override {}
+    void AllowSessionEnd(WindowRef) override {}
     ShortPathAnswer QueryShortPath(const std::wstring&) override { return {}; }
     std::wstring LongPath(const std::wstring&) override { return {}; }
     bool FolderExists(const std::wstring&) override { return false; }

@@ -50,6 +50,16 @@ std::optional<std::uint64_t> RecordingHost::FreeSpace(const std::wstring& folder
     return freeSpace ? freeSpace : Win32Host::FreeSpace(folder);
 }
 
+void RecordingHost::HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) {
+    sessionEndHeldOff = reason;
+    Win32Host::HoldOffSessionEnd(owner, reason);
+}
+
+void RecordingHost::AllowSessionEnd(WindowRef owner) {
+    sessionEndHeldOff.reset();
+    Win32Host::AllowSessionEnd(owner);
+}
+
 unsigned long RecordingHost::WriteCopyPiece(void* file, const void* bytes, unsigned long size) {
     if (beforeCopyPiece) {
         beforeCopyPiece();

@@ -35,6 +35,8 @@ public:
     bool AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) override;
     std::wstring ExecutablePath() override;
     std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
+    void HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) override;
+    void AllowSessionEnd(WindowRef owner) override;
 
     // The program seems to run from here, so config.ini lands beside it.
     std::optional<std::wstring> executablePath;
@@ -53,6 +55,10 @@ public:
     unsigned copyPieceDelayMs = 0;
     // Runs in the copying thread before each piece of a checked copy is written.
     std::function<void()> beforeCopyPiece;
+
+    // Why a logoff is held off for now, as the system would show it; none while one may go
+    // ahead. Some systems (Wine) keep no reasons to ask back.
+    std::optional<std::wstring> sessionEndHeldOff;
 
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;
