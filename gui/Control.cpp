@@ -218,7 +218,7 @@ void Control::ApplyFont() {
     }
     if (font_ || !parent_) {
         const FontSpec& wanted = Font();
-        fontObject_ = CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi());
+        fontObject_ = CreateScaledFont(wanted.face, wanted.height, wanted.bold, Dpi());
     }
     Control* owner = this;
     while (!owner->fontObject_ && owner->parent_) {

@@ -104,12 +104,13 @@ kvb_build() {
   cmake --build --preset mingw-wine -j "$(nproc)" "$@"
 }
 
-# Starts a private virtual display; sets DISPLAY and KVB_XVFB_PID.
+# Starts a private virtual display, 1024x768 unless given another size (WxH); sets DISPLAY and
+# KVB_XVFB_PID.
 kvb_start_xvfb() {
-  local fifo
+  local fifo size=${1:-1024x768}
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   KVB_XVFB_PID=$!
   local number
   read -r number <"$fifo"
