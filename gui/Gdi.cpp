@@ -6,6 +6,7 @@
 #include "host/Handles.h"
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 
 namespace kvb::gui {
@@ -86,21 +87,70 @@ std::wstring MessageFontFace() {
     return metrics.lfMessageFont.lfFaceName;
 }
 
-} // namespace
+// The dark pixels of a few upright strokes drawn in that face, black on white.
+int StrokeInk(const std::wstring& face, bool bold) {
+    constexpr int side = 64;
+    constexpr wchar_t strokes[] = L"IlI";
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const BitmapOwner canvas(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    // Small, where one pixel more per stroke, as a drawn bold adds, is a large share.
+    const FontOwner font(MakeFont(face, side / 4, bold));
+    MemoryDC dc(nullptr);
+    if (!canvas || !font || !dc.Get()) {
+        return 0;
+    }
+    SelectedObject selectedCanvas(dc.Get(), canvas.Get());
+    SelectedObject selectedFont(dc.Get(), font.Get());
+    RECT all = {0, 0, side, side};
+    ::FillRect(dc.Get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SetBkMode(dc.Get(), TRANSPARENT);
+    ::SetTextColor(dc.Get(), RGB(0, 0, 0));
+    ::TextOutW(dc.Get(), 2, 2, strokes, static_cast<int>(std::size(strokes) - 1));
+    ::GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int ink = 0;
+    for (int i = 0; i < side * side; ++i) {
+        ink += (pixels[i] & 0xFF) < 0x80 ? 1 : 0;
+    }
+    return ink;
+}
 
-std::wstring ScalableFace(const std::string& face) {
+struct Face {
+    std::wstring name;
+    // Some systems' bold of a face draws the regular strokes at the bold widths, which looks
+    // like letters with gaps between them: the regular weight is drawn there instead.
+    bool boldIsBolder = true;
+};
+
+const Face& ScalableFaceFor(const std::string& face) {
     // Which faces the system has does not change while the program runs.
-    static std::map<std::string, std::wstring> known;
+    static std::map<std::string, Face> known;
     auto found = known.find(face);
     if (found == known.end()) {
         const std::wstring wide = code_page::ToWide(face, code_page::Ansi());
-        found = known.emplace(face, HasOutlineFace(wide) ? wide : MessageFontFace()).first;
+        Face chosen{HasOutlineFace(wide) ? wide : MessageFontFace()};
+        chosen.boldIsBolder = StrokeInk(chosen.name, true) > StrokeInk(chosen.name, false) * 5 / 4;
+        found = known.emplace(face, std::move(chosen)).first;
     }
     return found->second;
 }
 
+} // namespace
+
+std::wstring ScalableFace(const std::string& face) {
+    return ScalableFaceFor(face).name;
+}
+
 FontOwner CreateScaledFont(const std::string& face, int heightAt96, bool bold, int dpi) {
-    return FontOwner(MakeFont(ScalableFace(face), Scale(heightAt96, dpi), bold));
+    const Face& chosen = ScalableFaceFor(face);
+    return FontOwner(MakeFont(chosen.name, Scale(heightAt96, dpi), bold && chosen.boldIsBolder));
 }
 
 BrushOwner CreateBrush(Color color) {
