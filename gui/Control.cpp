@@ -396,6 +396,12 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
             return true;
         }
         return false;
+    case WM_NOTIFY:
+        if (Control* sender =
+                ControlWindow::From(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)) {
+            return sender->HandleNotify(lParam, result);
+        }
+        return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

@@ -29,16 +29,29 @@ void Edit::FocusMovedAway() {
     Raise(OnExit);
 }
 
-int Edit::LineHeight() const {
+// The letters' band in the line: how far below its top the capitals start and end.
+Edit::LineBand Edit::CapitalsBand() const {
     HWND window = static_cast<HWND>(Handle());
     WindowDC dc(window);
     auto* font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
     if (!dc.Get() || !font) {
-        return 0;
+        return {};
     }
     SelectedObject selected(dc.Get(), font);
+    OUTLINETEXTMETRICW outline = {};
+    outline.otmSize = sizeof(outline);
+    if (::GetOutlineTextMetricsW(dc.Get(), sizeof(outline), &outline)) {
+        const int ascent = outline.otmTextMetrics.tmAscent;
+        const int capitals = static_cast<int>(outline.otmsCapEmHeight);
+        if (capitals > 0 && capitals <= ascent) { // some fonts leave it out
+            return {ascent - capitals, ascent};
+        }
+    }
     TEXTMETRICW metrics = {};
-    return ::GetTextMetricsW(dc.Get(), &metrics) ? metrics.tmHeight : 0;
+    if (!::GetTextMetricsW(dc.Get(), &metrics)) {
+        return {};
+    }
+    return {metrics.tmInternalLeading, metrics.tmAscent};
 }
 
 // The band above the client area, in the field's own background.
@@ -76,7 +89,10 @@ bool Edit::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
         result = DefaultMessage(message, wParam, lParam);
         RECT& client = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                               : *reinterpret_cast<RECT*>(lParam);
-        topPadding_ = std::max(0, static_cast<int>(client.bottom - client.top) - LineHeight()) / 2;
+        // The capitals, which the eye takes for the line, go to the middle.
+        const LineBand capitals = CapitalsBand();
+        const int height = static_cast<int>(client.bottom - client.top);
+        topPadding_ = std::max(0, (height - capitals.top - capitals.bottom) / 2);
         client.top += topPadding_;
         return true;
     }

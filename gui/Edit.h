@@ -21,7 +21,11 @@ protected:
                        std::intptr_t& result) override;
 
 private:
-    int LineHeight() const;
+    struct LineBand {
+        int top = 0;
+        int bottom = 0;
+    };
+    LineBand CapitalsBand() const;
     void PaintPadding();
 
     int topPadding_ = 0; // the band between the border and the client area, in pixels
