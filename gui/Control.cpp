@@ -398,7 +398,8 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
         return false;
     case WM_NOTIFY:
         if (Control* sender =
-                ControlWindow::From(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)) {
+                lParam ? ControlWindow::From(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)
+                       : nullptr) {
             return sender->HandleNotify(lParam, result);
         }
         return false;

@@ -51,8 +51,10 @@ RECT PartOf(HWND control, Part part, int dpi) {
     return {};
 }
 
-// What a reading compares between two DPIs: the height of text in capitals, whose rows GDI
-// rounds alike at every size, or the width of text that also has small letters.
+// What a reading compares between two DPIs: what GDI's rounding to whole pixels changes least.
+// At 96 DPI a small letter's ascender is rounded up a pixel, a tenth of the height of a word
+// like "About", while its width, some thirty pixels, hardly moves; capitals and a letter's tail
+// below the line are rounded alike at every size.
 enum class Measure { Height, Width, Both };
 
 struct Reading {
@@ -174,7 +176,7 @@ TEST_F(TextScale, MainWindowTextIsTwiceAsHighAt192DpiAndTheFieldKeepsItCentred) 
                           {"CmdParcour", Part::InsideFrame, Measure::Width},
                           {"CmdDebug", Part::InsideFrame, Measure::Width},
                           {"CmdAbout", Part::InsideFrame, Measure::Width},
-                          {"CmdQuit", Part::InsideFrame, Measure::Width}},
+                          {"CmdQuit", Part::InsideFrame, Measure::Height}},
                          at);
         ExpectCentred(main, inks, at);
         return inks;
