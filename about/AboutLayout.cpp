@@ -10,9 +10,9 @@ namespace {
 
 using gui::ControlKind;
 
-const gui::FontSpec HeadingFont{"MS Sans Serif", 16, true};
-const gui::FontSpec LinkFont{"MS Sans Serif", 16, false};
-const gui::FontSpec AddressFont{"MS Sans Serif", 13, true};
+const gui::FontSpec HeadingFont{gui::StandardFace, 16, true};
+const gui::FontSpec LinkFont{gui::StandardFace, 16, false};
+const gui::FontSpec AddressFont{gui::StandardFace, 13, true};
 
 constexpr char Description[] = "DUNQ means Velmora Audio Toolkit\n"
                                "and allows you to import / export\n"

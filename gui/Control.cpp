@@ -218,7 +218,7 @@ void Control::ApplyFont() {
     }
     if (font_ || !parent_) {
         const FontSpec& wanted = Font();
-        fontObject_ = CreateScaledFont(wanted.face.c_str(), wanted.height, wanted.bold, Dpi());
+        fontObject_ = CreateScaledFont(wanted.face, wanted.height, wanted.bold, Dpi());
     }
     Control* owner = this;
     while (!owner->fontObject_ && owner->parent_) {
@@ -394,6 +394,13 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
             Application::Instance().Guard([&] { sender->HandleNotification(code); });
             result = 0;
             return true;
+        }
+        return false;
+    case WM_NOTIFY:
+        if (Control* sender =
+                lParam ? ControlWindow::From(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)
+                       : nullptr) {
+            return sender->HandleNotify(lParam, result);
         }
         return false;
     case WM_CTLCOLORSTATIC:

@@ -80,6 +80,8 @@ protected:
                                std::intptr_t& result);
     // WM_COMMAND notifications the parent hands back to the control that sent them.
     virtual void HandleNotification(unsigned /*code*/) {}
+    // WM_NOTIFY the parent hands back likewise (a NMHDR*); true when handled.
+    virtual bool HandleNotify(std::intptr_t /*header*/, std::intptr_t& /*result*/) { return false; }
     // The focus moved from this control to another one of the same form.
     virtual void FocusMovedAway() {}
 

@@ -3,7 +3,9 @@
 
 namespace kvb::gui {
 
-// A one-line field; a Unicode window, so that it holds any text (read it with WideText).
+// A one-line field; a Unicode window, so that it holds any text (read it with WideText). Its line
+// stands in the middle of the field at every DPI: the system puts it at the top, and the border,
+// which does not grow with the DPI, leaves more room below it the larger the DPI.
 class Edit : public Control {
 public:
     Edit(Control& parent, std::string name, Rect bounds, int tabOrder);
@@ -17,6 +19,16 @@ protected:
     void FocusMovedAway() override;
     bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                        std::intptr_t& result) override;
+
+private:
+    struct LineBand {
+        int top = 0;
+        int bottom = 0;
+    };
+    LineBand CapitalsBand() const;
+    void PaintPadding();
+
+    int topPadding_ = 0; // the band between the border and the client area, in pixels
 };
 
 } // namespace kvb::gui

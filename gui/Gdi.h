@@ -5,9 +5,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace kvb::gui {
 
-FontOwner CreateScaledFont(const char* face, int heightAt96, bool bold, int dpi);
+// The face asked for when the system has it as an outline font, else the face of the system's
+// message font: the font mapper would otherwise pick the nearest face it knows (under Wine a
+// Unix font of other widths) or a bitmap one that does not grow with the DPI.
+std::wstring ScalableFace(const std::string& face);
+FontOwner CreateScaledFont(const std::string& face, int heightAt96, bool bold, int dpi);
 BrushOwner CreateBrush(Color color);
 
 } // namespace kvb::gui

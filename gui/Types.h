@@ -32,9 +32,13 @@ constexpr Color clBlue = RgbColor(0, 0, 255);
 
 enum class Cursor { Default, Cross, HourGlass };
 
+// The forms' face: the outline font with the metrics of the bitmap "MS Sans Serif", which has no
+// true size above 120 DPI. Where the system lacks it, its message font stands in (gui/Gdi.h).
+constexpr char StandardFace[] = "Microsoft Sans Serif";
+
 // A font in 96-DPI pixels; scaled with the window's DPI.
 struct FontSpec {
-    std::string face = "MS Sans Serif";
+    std::string face = StandardFace;
     int height = 11;
     bool bold = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;

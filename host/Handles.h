@@ -137,10 +137,13 @@ private:
     HRESULT result_;
 };
 
-// A screen or window DC from GetDC, released with ReleaseDC on every path.
+// A screen or window DC from GetDC, or GetWindowDC for the whole window with its frame,
+// released with ReleaseDC on every path.
+enum class DcArea { Client, Whole };
 class WindowDC {
 public:
-    explicit WindowDC(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    explicit WindowDC(HWND window, DcArea area = DcArea::Client)
+        : window_(window), dc_(area == DcArea::Whole ? ::GetWindowDC(window) : ::GetDC(window)) {}
     ~WindowDC() {
         if (dc_) {
             ::ReleaseDC(window_, dc_);

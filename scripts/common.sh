@@ -104,12 +104,13 @@ kvb_build() {
   cmake --build --preset mingw-wine -j "$(nproc)" "$@"
 }
 
-# Starts a private virtual display; sets DISPLAY and KVB_XVFB_PID.
+# Starts a private virtual display, 1024x768 unless given another size (WxH); sets DISPLAY and
+# KVB_XVFB_PID.
 kvb_start_xvfb() {
-  local fifo
+  local fifo size=${1:-1024x768}
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   KVB_XVFB_PID=$!
   local number
   read -r number <"$fifo"
@@ -143,29 +144,33 @@ kvb_prepare_prefix() {
   fi
 }
 
+# A copy of a prepared prefix. Wine's own DLLs, most of its size, are shared as hard links, as
+# only a prefix update rewrites them; every other file is the copy's own.
+kvb_copy_prefix() {
+  local from=$1 to=$2
+  rm -rf "$to"
+  cp -a -l "$from" "$to"
+  rm -f "$to/.kvb-ready"
+  find "$to" -type f -links +1 ! -path "$to/drive_c/windows/system32/*" -exec sh -c \
+    'for f; do cp -p "$f" "$f.kvb-copy" && mv -f "$f.kvb-copy" "$f"; done' sh {} +
+}
+
 # A copy of a prepared prefix whose screen reads the given DPI.
 kvb_prepare_dpi_prefix() {
   local from=$1 to=$2 dpi=$3
   if [ ! -f "$to/.kvb-ready" ]; then
-    rm -rf "$to"
-    cp -a "$from" "$to"
-    rm -f "$to/.kvb-ready"
+    kvb_copy_prefix "$from" "$to"
     WINEPREFIX="$to" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     WINEPREFIX="$to" wineserver -w
     touch "$to/.kvb-ready"
   fi
 }
 
-# A copy of a prepared prefix for the tests of another locale. Wine's own DLLs, most of its
-# size, are shared as hard links, as only a prefix update rewrites them; every other file is
-# the copy's own.
+# A copy of a prepared prefix for the tests of another locale.
 kvb_prepare_locale_prefix() {
   local from=$1 to=$2
   if [ ! -f "$to/.kvb-ready" ]; then
-    rm -rf "$to"
-    cp -a -l "$from" "$to"
-    find "$to" -type f -links +1 ! -path "$to/drive_c/windows/system32/*" -exec sh -c \
-      'for f; do cp -p "$f" "$f.kvb-copy" && mv -f "$f.kvb-copy" "$f"; done' sh {} +
+    kvb_copy_prefix "$from" "$to"
     touch "$to/.kvb-ready"
   fi
 }

@@ -83,8 +83,8 @@ TEST_F(AboutBox, IsAFixedWhiteBoxWithACloseBoxOnly) {
 
 TEST_F(AboutBox, ControlsStandWhereTheLayoutPutsThem) {
     const gui::FontSpec standard;
-    const gui::FontSpec link{"MS Sans Serif", 16, false};
-    const gui::FontSpec address{"MS Sans Serif", 13, true};
+    const gui::FontSpec link{gui::StandardFace, 16, false};
+    const gui::FontSpec address{gui::StandardFace, 13, true};
     const struct {
         const char* name;
         gui::Rect bounds;
@@ -94,7 +94,7 @@ TEST_F(AboutBox, ControlsStandWhereTheLayoutPutsThem) {
         {"Label1",
          {48, 0, 240, 40},
          "KVB (Gui For DUNQ) by the KVB developers",
-         {"MS Sans Serif", 16, true}},
+         {gui::StandardFace, 16, true}},
         {"Image1", {8, 48, 57, 57}, "", standard},
         {"Memo1", {72, 48, 209, 57}, "", standard},
         {"Image2", {288, 48, 57, 57}, "", standard},

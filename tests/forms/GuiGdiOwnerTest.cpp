@@ -15,7 +15,7 @@ TEST(GdiOwner, DeletesItsObjectOnceAndCountsItWhileAlive) {
     const int before = gui::LiveGdiObjects();
     HGDIOBJ font = nullptr;
     {
-        gui::FontOwner owner = gui::CreateScaledFont("MS Sans Serif", 11, false, 96);
+        gui::FontOwner owner = gui::CreateScaledFont(gui::StandardFace, 11, false, 96);
         font = owner.Get();
         ASSERT_EQ(::GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
         EXPECT_EQ(gui::LiveGdiObjects(), before + 1);
@@ -25,7 +25,7 @@ TEST(GdiOwner, DeletesItsObjectOnceAndCountsItWhileAlive) {
         EXPECT_EQ(moved.Get(), font);
         EXPECT_EQ(gui::LiveGdiObjects(), before + 1);
 
-        moved = gui::CreateScaledFont("MS Sans Serif", 13, true, 96); // the old one goes
+        moved = gui::CreateScaledFont(gui::StandardFace, 13, true, 96); // the old one goes
         EXPECT_EQ(::GetObjectType(font), 0u);
         EXPECT_EQ(gui::LiveGdiObjects(), before + 1);
     }
