@@ -167,8 +167,10 @@ void Form::Show() {
     }
     const bool wasVisible = Visible();
     ::ShowWindow(H(Handle()), SW_SHOW);
-    if (!shownOnce_) {
-        shownOnce_ = true;
+    if (options_.box) {
+        lastFocus_ = Handle();
+        ::SetFocus(H(Handle()));
+    } else if (!shownOnce_) {
         HWND first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
                          ? H(initialFocus_->Handle())
                          : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
@@ -177,6 +179,7 @@ void Form::Show() {
             ::SetFocus(first);
         }
     }
+    shownOnce_ = true;
     if (!wasVisible) {
         Raise(OnShow);
     }
@@ -325,7 +328,11 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
     case WM_COMMAND:
         if (lParam == 0) {
             // The dialog keys name the default button by its identifier only.
-            ClickDefault(LOWORD(wParam));
+            if (options_.box && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+                Close();
+            } else {
+                ClickDefault(LOWORD(wParam));
+            }
             result = 0;
             return true;
         }
@@ -350,7 +357,8 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
             }
         } else {
             HWND restore = H(lastFocus_);
-            if (!restore || !::IsChild(H(Handle()), restore) || !::IsWindowVisible(restore)) {
+            const bool ours = restore == H(Handle()) || ::IsChild(H(Handle()), restore);
+            if (!restore || !ours || !::IsWindowVisible(restore)) {
                 restore = ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
             }
             if (restore) {
