@@ -17,13 +17,15 @@ Label::Label(Control& parent, std::string name, Rect bounds, const std::string& 
 }
 
 // A static control draws no focus of its own: the link draws the dotted frame a button does.
-bool Label::HandleLinkKeys(unsigned message, std::uintptr_t wParam, std::intptr_t& result) {
+bool Label::HandleLinkKeys(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                           std::intptr_t& result) {
     HWND window = static_cast<HWND>(Handle());
     switch (message) {
     case WM_GETDLGCODE:
         // Enter is the link's; the dialog keys would otherwise take it for the box's OK.
-        result = DefaultMessage(message, wParam, 0) | DLGC_WANTMESSAGE;
-        return wParam == VK_RETURN;
+        result =
+            DefaultMessage(message, wParam, lParam) | (wParam == VK_RETURN ? DLGC_WANTMESSAGE : 0);
+        return true;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_SPACE) {
             Raise(OnClick);
@@ -36,7 +38,7 @@ bool Label::HandleLinkKeys(unsigned message, std::uintptr_t wParam, std::intptr_
         ::InvalidateRect(window, nullptr, TRUE);
         return false;
     case WM_PAINT:
-        result = DefaultMessage(message, wParam, 0);
+        result = DefaultMessage(message, wParam, lParam);
         if (Focused()) {
             RECT client = {};
             ::GetClientRect(window, &client);
@@ -57,7 +59,7 @@ void Label::HandleNotification(unsigned code) {
 
 bool Label::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                           std::intptr_t& result) {
-    if (link_ && HandleLinkKeys(message, wParam, result)) {
+    if (link_ && HandleLinkKeys(message, wParam, lParam, result)) {
         return true;
     }
     if (message == WM_MOUSEMOVE && !pointerInside_) {

@@ -19,7 +19,8 @@ protected:
                        std::intptr_t& result) override;
 
 private:
-    bool HandleLinkKeys(unsigned message, std::uintptr_t wParam, std::intptr_t& result);
+    bool HandleLinkKeys(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                        std::intptr_t& result);
 
     bool link_;
     bool pointerInside_ = false;
