@@ -166,18 +166,22 @@ void Form::Show() {
         CenterOnScreen();
     }
     const bool wasVisible = Visible();
-    ::ShowWindow(H(Handle()), SW_SHOW);
+    // Chosen before the window shows, so that its activation gives the focus straight there:
+    // a control that held it for a moment in between would be told it was left.
+    HWND first = nullptr;
     if (options_.box) {
-        lastFocus_ = Handle();
-        ::SetFocus(H(Handle()));
+        first = H(Handle());
     } else if (!shownOnce_) {
-        HWND first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
-                         ? H(initialFocus_->Handle())
-                         : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
-        if (first) {
-            lastFocus_ = first;
-            ::SetFocus(first);
-        }
+        first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
+                    ? H(initialFocus_->Handle())
+                    : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
+    }
+    if (first) {
+        lastFocus_ = first;
+    }
+    ::ShowWindow(H(Handle()), SW_SHOW);
+    if (first) {
+        ::SetFocus(first);
     }
     shownOnce_ = true;
     if (!wasVisible) {
