@@ -6,6 +6,7 @@
 #include "gui/Picture.h"
 #include "gui/Screen.h"
 #include "host/CodePage.h"
+#include "host/ProgramVersion.h"
 #include "paths/PathHelpers.h"
 
 namespace kvb {
@@ -16,6 +17,7 @@ gui::FormOptions AboutFormOptions() {
     gui::FormOptions options;
     options.background = gui::clWhite;
     options.iconResource = IDI_APP;
+    options.box = true;
     return options;
 }
 
@@ -28,6 +30,8 @@ TFrmAbout::TFrmAbout(Host& host)
       Memo1(controls_.Get<gui::Memo>("Memo1")), Image2(controls_.Get<gui::Image>("Image2")),
       Label4(controls_.Get<gui::Label>("Label4")), Label2(controls_.Get<gui::Label>("Label2")),
       Label6(controls_.Get<gui::Label>("Label6")), Label3(controls_.Get<gui::Label>("Label3")) {
+    Label1.SetText(CreditLine(ProgramVersion()));
+    gui::NameControls(controls_, AboutControlNames());
     Image1.SetPicture(gui::LoadJpegResource(IDR_ABOUT_LEFT));
     Image2.SetPicture(gui::LoadJpegResource(IDR_ABOUT_RIGHT));
 

@@ -429,6 +429,12 @@ bool Control::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr
         }
         return false;
     }
+    case WM_GETOBJECT:
+        if (accessibleName_ && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+            result = AnswerAccessibleObject(handle_, *accessibleName_, wParam);
+            return result != 0;
+        }
+        return false;
     case WM_DROPFILES:
         ReceiveDrop(reinterpret_cast<void*>(wParam));
         result = 0;

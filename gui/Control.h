@@ -1,6 +1,7 @@
 #pragma once
 // The base of every window the library makes: a named Win32 window with a 96-DPI
 // rectangle, scaled by the DPI of the form it sits on.
+#include "gui/Accessible.h"
 #include "gui/GdiOwner.h"
 #include "gui/Types.h"
 #include "host/HostTypes.h"
@@ -49,6 +50,8 @@ public:
     void SetBackgroundColor(Color color);
     void SetCursor(Cursor cursor) { cursor_ = cursor; }
     void SetHint(const std::string& hint);
+    // What a screen reader says of the control in place of its text.
+    void SetAccessibleName(AccessibleName name) { accessibleName_ = std::move(name); }
 
     // Files and folders dropped from Explorer once the control accepts them: their full paths,
     // whole, in the drop's order. Not raised while the control or a parent is disabled; a drop
@@ -129,6 +132,7 @@ private:
     Cursor cursor_ = Cursor::Default;
     bool acceptsDrops_ = false;
     std::uint16_t nameAtom_ = 0;
+    std::optional<AccessibleName> accessibleName_;
 };
 
 } // namespace kvb::gui

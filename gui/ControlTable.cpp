@@ -39,7 +39,7 @@ Control& Make(Form& form, Control& parent, const ControlSpec& row) {
     case ControlKind::ListBox:
         return form.Add<ListBox>(parent, row.name, row.bounds, row.tabOrder, row.itemHeight);
     case ControlKind::Label:
-        return form.Add<Label>(parent, row.name, row.bounds, text, row.wordWrap);
+        return form.Add<Label>(parent, row.name, row.bounds, text, row.wordWrap, row.link);
     case ControlKind::Image:
         return form.Add<Image>(parent, row.name, row.bounds);
     case ControlKind::Memo:
@@ -68,6 +68,16 @@ ControlSet BuildControls(Form& form, std::span<const ControlSpec> table) {
         set.Insert(control);
     }
     return set;
+}
+
+void NameControls(const ControlSet& controls, std::span<const AccessibleNameSpec> names) {
+    for (const AccessibleNameSpec& row : names) {
+        Control* control = controls.Find(row.control);
+        if (!control) {
+            throw std::logic_error(std::string("No control ") + row.control + " to name");
+        }
+        control->SetAccessibleName({row.name ? row.name : control->WideText(), row.role});
+    }
 }
 
 } // namespace kvb::gui

@@ -25,6 +25,14 @@ struct ControlSpec {
     std::optional<Color> textColor = std::nullopt;
     int itemHeight = 13;   // list boxes only
     bool wordWrap = false; // labels only: otherwise one centred line
+    bool link = false;     // labels only: a Tab stop that Enter and Space click
+};
+
+// What a screen reader calls a control.
+struct AccessibleNameSpec {
+    const char* control;
+    const wchar_t* name; // nullptr: the control's own text
+    AccessibleRole role = AccessibleRole::Standard;
 };
 
 // The controls a table made, by name.
@@ -50,5 +58,6 @@ private:
 
 // Parents come before their children in the table.
 ControlSet BuildControls(Form& form, std::span<const ControlSpec> table);
+void NameControls(const ControlSet& controls, std::span<const AccessibleNameSpec> names);
 
 } // namespace kvb::gui

@@ -166,17 +166,24 @@ void Form::Show() {
         CenterOnScreen();
     }
     const bool wasVisible = Visible();
-    ::ShowWindow(H(Handle()), SW_SHOW);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        HWND first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
-                         ? H(initialFocus_->Handle())
-                         : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
-        if (first) {
-            lastFocus_ = first;
-            ::SetFocus(first);
-        }
+    // Chosen before the window shows, so that its activation gives the focus straight there:
+    // a control that held it for a moment in between would be told it was left.
+    HWND first = nullptr;
+    if (options_.box) {
+        first = H(Handle());
+    } else if (!shownOnce_) {
+        first = initialFocus_ && initialFocus_->Visible() && initialFocus_->Enabled()
+                    ? H(initialFocus_->Handle())
+                    : ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
     }
+    if (first) {
+        lastFocus_ = first;
+    }
+    ::ShowWindow(H(Handle()), SW_SHOW);
+    if (first) {
+        ::SetFocus(first);
+    }
+    shownOnce_ = true;
     if (!wasVisible) {
         Raise(OnShow);
     }
@@ -331,7 +338,11 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
     case WM_COMMAND:
         if (lParam == 0) {
             // The dialog keys name the default button by its identifier only.
-            ClickDefault(LOWORD(wParam));
+            if (options_.box && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+                Close();
+            } else {
+                ClickDefault(LOWORD(wParam));
+            }
             result = 0;
             return true;
         }
@@ -356,7 +367,8 @@ bool Form::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t 
             }
         } else {
             HWND restore = H(lastFocus_);
-            if (!restore || !::IsChild(H(Handle()), restore) || !::IsWindowVisible(restore)) {
+            const bool ours = restore == H(Handle()) || ::IsChild(H(Handle()), restore);
+            if (!restore || !ours || !::IsWindowVisible(restore)) {
                 restore = ::GetNextDlgTabItem(H(Handle()), nullptr, FALSE);
             }
             if (restore) {

@@ -18,6 +18,9 @@ struct FormOptions {
     bool eraseBackground = true;     // false: the window never paints a background of its own
     std::optional<Color> background; // none: the system's button face
     int iconResource = 0;            // 0: no icon
+    // A box: Esc and Enter close it, and each showing gives the focus to the form itself, so
+    // that Enter closes it until Tab reaches a control.
+    bool box = false;
 };
 
 class Form : public Control {

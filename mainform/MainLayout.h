@@ -10,6 +10,7 @@ inline constexpr char ApplicationTitle[] = "KVB (Gui For DUNQ)";
 inline constexpr gui::Size MainClientSize{325, 437};
 
 std::span<const gui::ControlSpec> MainControls();
+std::span<const gui::AccessibleNameSpec> MainControlNames();
 
 inline constexpr char ExtractHint[] = "Extract the sounds of ZRK Velmora to edit them";
 inline constexpr char ImportHint[] = "Import the sounds you edited into ZRK Velmora";

@@ -47,6 +47,7 @@ TFrmMain::TFrmMain(Host& host)
       CmdDebug(controls_.Get<gui::Button>("CmdDebug")),
       CmdAbout(controls_.Get<gui::Button>("CmdAbout")),
       CmdQuit(controls_.Get<gui::Button>("CmdQuit")) {
+    gui::NameControls(controls_, MainControlNames());
     OptEXTRACT.SetHint(ExtractHint);
     OptIMPORT.SetHint(ImportHint);
 

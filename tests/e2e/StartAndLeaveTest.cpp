@@ -34,12 +34,12 @@ TEST_F(StartAndLeave, TabVisitsTheShownControlsInOrder) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(SetFocusTo(Control("TxtDossZRK")));
     for (const char* next :
-         {"CmdParcour", "CmdGoDossZRK", "CmdQuit", "CmdAbout", "CmdDebug", "TxtDossZRK"}) {
+         {"CmdParcour", "CmdGoDossZRK", "CmdDebug", "CmdAbout", "CmdQuit", "TxtDossZRK"}) {
         ASSERT_TRUE(PressKey(main, VK_TAB));
         EXPECT_EQ(ControlName(FocusedControl(main)), next);
     }
     ASSERT_TRUE(PressKey(main, VK_TAB, Modifier::Shift));
-    EXPECT_EQ(ControlName(FocusedControl(main)), "CmdDebug");
+    EXPECT_EQ(ControlName(FocusedControl(main)), "CmdQuit");
 }
 
 TEST_F(StartAndLeave, QuitEndsTheProcess) {

@@ -1,8 +1,10 @@
 #include "about/TFrmAbout.h"
 
+#include "about/AboutLayout.h"
 #include "about/Links.h"
 #include "gui/Diagnostics.h"
 #include "gui/Screen.h"
+#include "host/ProgramVersion.h"
 #include "tests/forms/FormsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TextConversion.h"
@@ -91,10 +93,7 @@ TEST_F(AboutBox, ControlsStandWhereTheLayoutPutsThem) {
         std::string text;
         gui::FontSpec font;
     } cases[] = {
-        {"Label1",
-         {48, 0, 240, 40},
-         "KVB (Gui For DUNQ) by the KVB developers",
-         {gui::StandardFace, 16, true}},
+        {"Label1", {48, 0, 240, 40}, CreditLine(ProgramVersion()), {gui::StandardFace, 16, true}},
         {"Image1", {8, 48, 57, 57}, "", standard},
         {"Memo1", {72, 48, 209, 57}, "", standard},
         {"Image2", {288, 48, 57, 57}, "", standard},
@@ -177,6 +176,36 @@ TEST_F(AboutBox, EachWebLinkOpensItsAddressOwnedByTheBox) {
         EXPECT_EQ(call.file, test::Wide(c.address));
         EXPECT_EQ(call.parameters, "");
         EXPECT_EQ(call.show, ShowCommand::Normal);
+    }
+}
+
+TEST_F(AboutBox, EnterOrSpaceOnALinkWithTheFocusFollowsIt) {
+    const struct {
+        const char* control;
+        unsigned key;
+        std::wstring opened; // the end of what the shell is given; empty: nothing
+    } cases[] = {
+        {"Label4", VK_RETURN, test::Wide(links::ForumTopic)},
+        {"Label2", VK_SPACE, test::Wide(links::ManualFileName)},
+        {"Label6", VK_SPACE, test::Wide(links::ToolkitHome)},
+        {"Label3", VK_RETURN, test::Wide(links::MakerSite)},
+        {"Label3", VK_DOWN, L""},
+        {"Label4", 'A', L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(c.key);
+        host.shellCalls.clear();
+        gui::Control& link = Child(about, c.control);
+        test::FocusOn(link);
+        ASSERT_TRUE(link.Focused());
+        test::PressKey(link, c.key);
+        if (c.opened.empty()) {
+            EXPECT_TRUE(host.shellCalls.empty());
+        } else {
+            ASSERT_EQ(host.shellCalls.size(), 1u);
+            EXPECT_TRUE(host.shellCalls[0].file.ends_with(c.opened));
+        }
     }
 }
 

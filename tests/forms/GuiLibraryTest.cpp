@@ -8,6 +8,7 @@
 #include "tests/forms/FormsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <stdexcept>
 
@@ -86,6 +87,52 @@ TEST_F(GuiLibrary, UserClicksOnRadiosRaiseEachClickOnce) {
     Click(form->b);
     EXPECT_EQ(form->clicksB, 1);
     EXPECT_FALSE(form->a.Checked());
+}
+
+TEST_F(GuiLibrary, ARadioGroupIsOneTabStopItsCheckedButtonOrElseItsFirst) {
+    const auto stops = [this] {
+        std::string names;
+        for (const gui::RadioButton* radio : {&form->a, &form->b, &form->c}) {
+            const auto style = ::GetWindowLongPtrA(static_cast<HWND>(radio->Handle()), GWL_STYLE);
+            names += (style & WS_TABSTOP) ? radio->Name() : "";
+        }
+        return names;
+    };
+    EXPECT_EQ(stops(), "AC");
+    form->b.SetChecked(true);
+    EXPECT_EQ(stops(), "BC");
+    form->a.SetChecked(true);
+    EXPECT_EQ(stops(), "AC");
+    form->a.SetChecked(false);
+    EXPECT_EQ(stops(), "AC");
+}
+
+TEST_F(GuiLibrary, ArrowsMoveThroughTheGroupAndClickWhatTheyReach) {
+    FocusOn(form->a);
+    const struct {
+        unsigned key;
+        gui::RadioButton* reached;
+        int clicksA, clicksB;
+    } moves[] = {
+        {VK_DOWN, &form->b, 0, 1}, {VK_DOWN, &form->a, 1, 1}, // round to the first again
+        {VK_LEFT, &form->b, 1, 2}, {VK_RIGHT, &form->a, 2, 2}, {VK_UP, &form->b, 2, 3},
+    };
+    gui::RadioButton* focused = &form->a;
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.key);
+        PressKey(*focused, move.key);
+        focused = move.reached;
+        EXPECT_TRUE(move.reached->Focused());
+        EXPECT_TRUE(move.reached->Checked());
+        EXPECT_EQ(form->clicksA, move.clicksA);
+        EXPECT_EQ(form->clicksB, move.clicksB);
+    }
+    EXPECT_EQ(form->clicksC, 0) << "another group";
+    // A hidden button is passed over: alone, the checked button stays.
+    form->a.SetVisible(false);
+    PressKey(form->b, VK_DOWN);
+    EXPECT_TRUE(form->b.Focused());
+    EXPECT_EQ(form->clicksB, 3);
 }
 
 TEST_F(GuiLibrary, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {

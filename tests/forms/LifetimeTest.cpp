@@ -21,8 +21,7 @@ const WayOutCase WayOutCases[] = {
     {"NothingChosen", [](TFrmMain&) {}, "Extract/Import"},
     {"Extract", [](TFrmMain& f) { Click(f.OptEXTRACT); }, "Extract"},
     {"Import", [](TFrmMain& f) { Click(f.OptIMPORT); }, "Import"},
-    {"ACaptionThatReadsBusy", [](TFrmMain& f) { f.CmdStart.SetText("Extracting"); },
-     "Extracting"},
+    {"ACaptionThatReadsBusy", [](TFrmMain& f) { f.CmdStart.SetText("Extracting"); }, "Extracting"},
 };
 
 class WaysOut : public MainFormTest, public ::testing::WithParamInterface<WayOutCase> {};
@@ -80,15 +79,15 @@ TEST_F(FirstShow, OnlyStepOneAndThreeButtonsShow) {
 TEST_F(FirstShow, TabAndShiftTabFollowTheTabOrder) {
     TFrmMain& form = Start();
     FocusOn(form.TxtDossZRK);
-    const std::vector<std::string> forward = {"CmdParcour", "CmdGoDossZRK", "CmdQuit",
-                                              "CmdAbout",   "CmdDebug",     "TxtDossZRK"};
+    const std::vector<std::string> forward = {"CmdParcour", "CmdGoDossZRK", "CmdDebug",
+                                              "CmdAbout",   "CmdQuit",      "TxtDossZRK"};
     for (const std::string& expected : forward) {
         gui::Control* focused = FindByName(form, expected);
         PressKey(*FindFocused(form), VK_TAB);
         EXPECT_TRUE(focused->Focused()) << "expected " << expected;
     }
     PressKey(*FindFocused(form), VK_TAB, true);
-    EXPECT_TRUE(form.CmdDebug.Focused());
+    EXPECT_TRUE(form.CmdQuit.Focused());
 }
 
 } // namespace

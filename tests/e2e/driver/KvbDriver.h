@@ -12,6 +12,7 @@
 //
 // Focus and activation belong to the whole desktop: tests that look at them must not run
 // beside other tests that show windows.
+#include "tests/e2e/driver/Accessibility.h"
 #include "tests/e2e/driver/Clipboard.h"
 #include "tests/e2e/driver/EventLog.h"
 #include "tests/e2e/driver/Files.h"
