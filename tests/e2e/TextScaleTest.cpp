@@ -192,7 +192,9 @@ TEST_F(TextScale, AboutBoxTextIsTwiceAsHighAndAsWideAt192Dpi) {
     ASSERT_NE(about, nullptr);
     const auto read = [&](int at) {
         return Read(about,
-                    {{"Label1", Part::Whole, Measure::Both},
+                    // The credit line wraps where its words fall, which the version moves: only
+                    // its two lines' height scales exactly.
+                    {{"Label1", Part::Whole, Measure::Height},
                      {"Memo1", Part::Whole, Measure::Both},
                      {"Label4", Part::Whole, Measure::Both},
                      {"Label2", Part::Whole, Measure::Both},
