@@ -27,6 +27,7 @@ KVB_NEEDS=(
   "xwd:x11-apps"
   "xdpyinfo:x11-utils"
   "convert-im6.q16:imagemagick"
+  "import-im6.q16:imagemagick"
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "/usr/share/wine/fonts/ms_sans_serif.ttf:fonts-wine"
   "zip:zip"
@@ -186,13 +187,16 @@ kvb_start_on_virtual_desktop() {
   wine "$KVB_BUILD/tools/kvb_wait_window.exe" "$form" 60000 KVB </dev/null
 }
 
-# kvb_picture <format> <file.png>: a screen picture on standard input (xwd, bmp) as a PNG of
+# kvb_picture <format> <file.png>: a screen picture on standard input (png, bmp) as a PNG of
 # the windows on it. The desktop around them is one colour: trim it away. No time chunks, so
 # the same screen gives the same file.
 kvb_picture() {
   convert "$1:-" -fuzz 3% -trim +repage -strip -define png:exclude-chunks=date,time "$2"
 }
 
+source "$KVB_ROOT/tests/e2e/tools/x-display.sh"
+
+# The X display's own pixels, trimmed as kvb_picture trims them.
 kvb_screenshot() {
-  xwd -root -display "$DISPLAY" | kvb_picture xwd "$1"
+  kvb_x_display_png png:- | kvb_picture png "$1"
 }

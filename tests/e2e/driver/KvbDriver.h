@@ -20,6 +20,7 @@
 #include "tests/e2e/driver/Install.h"
 #include "tests/e2e/driver/MessageBoxes.h"
 #include "tests/e2e/driver/Process.h"
+#include "tests/e2e/driver/ScreenCopy.h"
 #include "tests/e2e/driver/ScreenInk.h"
 #include "tests/e2e/driver/Wait.h"
 #include "tests/e2e/driver/WindowInput.h"

@@ -4,7 +4,6 @@
 // Run it on the Wine virtual desktop the pictures are taken of: KVB starts on the desktop of
 // the program that starts it. The pictures are Wine's own copy of the screen, which is what
 // its windows have drawn.
-#include "host/Handles.h"
 #include "mainform/MainLayout.h"
 #include "tests/e2e/driver/KvbDriver.h"
 #include "tests/fixtures/FixtureLog.h"
@@ -33,41 +32,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << bytes;
     Require(static_cast<bool>(file), "cannot write " + path);
-}
-
-// The whole screen as a 24-bit BMP file.
-std::string ScreenAsBmp() {
-    const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    kvb::WindowDC screen(nullptr);
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof(header);
-    header.biWidth = width;
-    header.biHeight = height; // bottom-up, as a BMP file keeps its rows
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    void* bits = nullptr;
-    kvb::GdiObject section(::CreateDIBSection(screen.Get(), reinterpret_cast<BITMAPINFO*>(&header),
-                                              DIB_RGB_COLORS, &bits, nullptr, 0));
-    Require(screen.Get() && section, "cannot copy the screen");
-    kvb::MemoryDC memory(screen.Get());
-    {
-        kvb::SelectedObject selected(memory.Get(), section.Get());
-        Require(::BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), 0, 0, SRCCOPY),
-                "cannot copy the screen");
-    }
-    ::GdiFlush();
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(height);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42; // "BM"
-    file.bfOffBits = sizeof(file) + sizeof(header);
-    file.bfSize = static_cast<DWORD>(file.bfOffBits + pixelBytes);
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
-    bytes.append(reinterpret_cast<const char*>(&header), sizeof(header));
-    bytes.append(static_cast<const char*>(bits), pixelBytes);
-    return bytes;
 }
 
 // The toolkit's console window, titled with its path; nullptr while there is none.
@@ -135,7 +99,6 @@ void Tour::Run() {
     main_ = WaitForWindow(kvb_->Id(), "FrmMain", 30000);
     Require(main_ != nullptr, "KVB showed no main window");
     Picture("guide-1-first-start", main_);
-
 
     // As after picking the folder with "...": the field shows its short form.
     Require(TypeText(Control("TxtDossZRK"), gameFolder_), "cannot type the game folder");
