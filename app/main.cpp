@@ -26,6 +26,7 @@ int main() {
         splash->FadeIn(100);
         auto& main = application.CreateForm<kvb::TFrmMain>(host);
         main.SetAboutBox(application.CreateForm<kvb::TFrmAbout>(host));
+        main.OfferUnfinishedPutBack();
     } catch (const std::exception& error) {
         application.ShowException(error.what());
         application.DestroyForms();

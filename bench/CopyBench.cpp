@@ -92,7 +92,13 @@ void BenchCopies(const e2e::Install& install, int runs) {
     for (int run = 0; run < runs; ++run) {
         ::DeleteFileW(checkedTo.c_str());
         ::DeleteFileW(plainTo.c_str());
-        checked.push_back(TimeCopy([&] { return host.CopyFileChecked(from, checkedTo).copied; }));
+        checked.push_back(TimeCopy([&] {
+            FileStore& store = host.Files();
+            const std::wstring partial = checkedTo + L".kvb-partial";
+            return store.WriteCopy(from, partial).state == FileState::Present &&
+                   store.Compare(from, partial).empty() &&
+                   store.Rename(partial, checkedTo, false).done;
+        }));
         plain.push_back(
             TimeCopy([&] { return ::CopyFileW(from.c_str(), plainTo.c_str(), FALSE) != 0; }));
         Report("run", std::to_string(run + 1) + " checked_ms " + std::to_string(checked.back()) +

@@ -2,6 +2,7 @@
 // originals are kept before the toolkit starts, and put back after a failing import.
 #include "tests/fixtures/FixtureLog.h"
 #include "tests/forms/MainFormFixture.h"
+#include "originals/GameOriginals.h"
 #include "paths/PathHelpers.h"
 
 #include <windows.h>
@@ -88,12 +89,20 @@ protected:
 
     std::string Game(const std::string& file) const { return ReadWholeFile(game / file); }
     std::string Kept(const std::string& file) const {
-        return ReadWholeFile(work / ("originals\\" + file));
+        return ReadWholeFile(OriginalsPath() + "\\" + file);
     }
     bool IsKept(const std::string& file) const {
-        return TestHost().FileExists(Wide(work / ("originals\\" + file)));
+        return TestHost().FileExists(Wide(OriginalsPath() + "\\" + file));
     }
-    std::string OriginalsPath() const { return work / "originals"; }
+    // This game's originals, below the settings folder.
+    std::string OriginalsPath() const {
+        return Utf8(OriginalsOf(Wide(install / "originals"), Wide(game.Path()),
+                                TestHost().LongPath(Wide(game.Path())))
+                        .folder);
+    }
+
+    // A file where the folder of all games' originals would be made.
+    void PutAFileInTheWay() { install.WriteFile("originals", "a file in the way"); }
 
 private:
     TFrmMain* form_ = nullptr;
@@ -127,7 +136,7 @@ TEST_F(Originals, TheFirstImportKeepsTheGameFilesAndNoLaterOneOverwritesThem) {
                              "audio\\streams\\RE", "audio\\CONFIG\\TrakLkup.dat"}) {
         EXPECT_EQ(Kept(file), GameBytes(file)) << file;
         EXPECT_FALSE(TestHost().FileExists(
-            Wide(work / ("originals\\" + std::string(file)) + ".kvb-partial")))
+            Wide(OriginalsPath() + "\\" + file + ".kvb-partial")))
             << file;
     }
     EXPECT_EQ(
@@ -148,8 +157,8 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     EXPECT_EQ(TestHost().messages[1],
               Title +
                   std::string("File has not been imported: dunq_sfx.exe ended with exit code "
-                              "3\n\nPut back the game's original files kept in ") +
-                  OriginalsPath() + "?");
+                              "3\n\nPut back these original files into the game folder ") +
+                  game.Path() + "?\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
     for (const char* file :
          {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat"}) {
         EXPECT_EQ(Game(file), yes ? GameBytes(file) : Rewritten) << file;
@@ -158,9 +167,8 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     EXPECT_EQ(Game("audio\\streams\\RE"), GameBytes("audio\\streams\\RE")) << "never imported";
     if (yes) {
         EXPECT_EQ(TestHost().messages[2],
-                  Title + std::string("These game files were put back from ") + OriginalsPath() +
-                      " into " + game.Path() +
-                      ":\naudio\\CONFIG\\BankLkup.dat\naudio\\SFX\\FEET\naudio\\SFX\\GENRL");
+                  Title + std::string("These game files were put back into ") + game.Path() +
+                      ":\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
     }
 }
 
@@ -193,18 +201,22 @@ std::string ReasonOf(DWORD error) {
 }
 
 const RefusedKeepCase RefusedKeepCases[] = {
-    {"DiskFullHalfway", [](Originals&) { TestHost().diskFullAfterBytes = 5; },
+    {"DiskFullHalfway", [](Originals&) { TestHost().files.diskFullAfterBytes = 5; },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_DISK_FULL));
      }},
+    {"AByteChangedOnTheWay", [](Originals&) { TestHost().files.flipAByte = true; },
+     [](auto bank, auto originals) {
+         return CannotKeep(bank, originals, "the copy read back differs from the file");
+     }},
     {"OriginalsCannotBeMade",
-     [](Originals& t) { t.work.WriteFile("originals", "a file in the way"); },
+     [](Originals& t) { t.PutAFileInTheWay(); },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_ALREADY_EXISTS));
      }},
-    {"NoRoomOnTheDrive", [](Originals&) { TestHost().freeSpace = 4; },
+    {"NoRoomOnTheDrive", [](Originals&) { TestHost().files.freeSpace = 4; },
      [](auto, auto originals) {
-         return "The work folder " + originals.substr(0, originals.size() - 10) +
+         return "The drive of " + Utf8(FolderOf(Wide(originals))) +
                 " has no room to keep the game's original files: 1 MB are needed and 0 MB are "
                 "free. Nothing was imported, so the game is unchanged.";
      }},
@@ -285,7 +297,7 @@ private:
 TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
     ImportsEndWith(0);
     game.WriteFile("audio\\SFX\\FEET", std::string(16 << 20, 'b')); // 16 pieces
-    TestHost().copyPieceDelayMs = 100;
+    TestHost().files.copyDelayMs = 1600;
     TFrmMain& form = Choose(true, true, 0);
     std::string seenState;
     bool seenEnabled = true;
@@ -326,7 +338,7 @@ TEST_P(DuringTheCopy, AnOptionCheckedIsWhatTheNextPressRuns) {
     std::promise<void> clicked;
     const std::shared_future<void> clicksMade = clicked.get_future().share();
     std::atomic<bool> copying = false;
-    TestHost().beforeCopyPiece = [&copying, clicksMade] {
+    TestHost().files.beforeCopy = [&copying, clicksMade] {
         copying = true;
         clicksMade.wait_for(std::chrono::seconds(10)); // never for ever, should they not come
     };
@@ -377,7 +389,7 @@ TEST_F(Originals, AnExtractKeepsNothing) {
     TFrmMain& form = Choose(false, true, 1);
     Click(form.CmdStart);
     EXPECT_EQ(Runs("dunq_sfx.exe"), 1u);
-    EXPECT_FALSE(TestHost().FolderExists(Wide(OriginalsPath())));
+    EXPECT_FALSE(TestHost().FolderExists(Wide(install / "originals")));
 }
 
 } // namespace
