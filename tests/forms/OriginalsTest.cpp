@@ -101,13 +101,13 @@ protected:
                         .folder);
     }
 
-    // A file where the folder of all games' originals would be made.
-    void PutAFileInTheWay() { install.WriteFile("originals", "a file in the way"); }
-
 private:
     TFrmMain* form_ = nullptr;
 
 public:
+    // A file where the folder of all games' originals would be made.
+    void PutAFileInTheWay() { install.WriteFile("originals", "a file in the way"); }
+
     TempFolder game{"kvb-game"};
     TempFolder work{"kvb-work"};
 };
