@@ -123,12 +123,13 @@ public:
     }
 };
 
-// What happens between the first import and the failing one, and what the game must hold
-// after Yes: by default exactly what it held before the failing import.
+// A successful import (STREAM RE, or SFX FEET), what happens then, and a failing SFX import
+// answered Yes. The game then holds what it held before the failing import; or, where the
+// first import was of the same kind, what it held before that one.
 struct PutBackCase {
     const char* name;
     std::function<void(OriginalsFromOutside&)> between;
-    bool failingSfx = true;
+    bool firstSfx = false;
     int failingBank = Feet;
     const char* failingGame = "game";
     friend void PrintTo(const PutBackCase& c, std::ostream* out) { *out << c.name; }
@@ -153,13 +154,14 @@ const PutBackCase PutBackCases[] = {
      [](OriginalsFromOutside& t) {
          t.Plant("game\\audio\\SFX\\FEET", "updated feet bank");
          t.Plant("game\\audio\\CONFIG\\BankLkup.dat", "updated sfx table");
-     }},
+     },
+     true},
     // The same work folder with another copy of the game: its own files, never the first's.
     {"ASecondGameFolderGetsItsOwnFilesBack",
      [](OriginalsFromOutside& t) { t.ChooseFolders("game2", "work"); }, true, Feet, "game2"},
     // Another work folder for the same game: the modded file is no original.
     {"ASecondWorkFolderForTheSameGameKeepsNoModdedFile",
-     [](OriginalsFromOutside& t) { t.ChooseFolders("game", "work2"); }},
+     [](OriginalsFromOutside& t) { t.ChooseFolders("game", "work2"); }, true},
     // A crash left partial copies beside the originals and the game's files.
     {"ACrashLeftoverPartialIsNoOriginal",
      [](OriginalsFromOutside& t) {
@@ -168,17 +170,25 @@ const PutBackCase PutBackCases[] = {
          t.Plant(kept + "\\audio\\SFX\\FEET.kvb-partial", "half a bank");
          t.Plant("game\\audio\\SFX\\FEET.kvb-partial", "half a bank");
      },
-     true, 1},
+     false, 1},
 };
 
 TEST_P(PutBack, YesLeavesTheGameAsBeforeTheFailingImport) {
     const PutBackCase& c = GetParam();
-    ASSERT_TRUE(ImportSucceeds(true, Feet));
+    const GameBytes beforeTheFirst = Game(c.failingGame);
+    ASSERT_TRUE(c.firstSfx ? ImportSucceeds(true, Feet) : ImportSucceeds(false, Re));
     c.between(*this);
-    const GameBytes before = Game(c.failingGame);
+    GameBytes before = Game(c.failingGame);
+    if (c.firstSfx && std::string(c.failingGame) == "game") {
+        for (const char* file : {"audio\\SFX\\FEET", "audio\\CONFIG\\BankLkup.dat"}) {
+            if (before[file] == "imported") {
+                before[file] = beforeTheFirst.at(file);
+            }
+        }
+    }
     const GameBytes otherBefore = Game(std::string(c.failingGame) == "game" ? "game2" : "game");
 
-    const std::string question = ImportFailsAnswered(c.failingSfx, c.failingBank, true);
+    const std::string question = ImportFailsAnswered(true, c.failingBank, true);
     EXPECT_TRUE(
         question.starts_with("File has not been imported: dunq_sfx.exe ended with exit code 3"))
         << question;
