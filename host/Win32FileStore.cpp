@@ -18,7 +18,8 @@ bool NotThere(DWORD error) {
 }
 
 FileFacts FactsOfError(DWORD error) {
-    return NotThere(error) ? FileFacts{} : FileFacts{FileState::Failed, 0, {}, SystemMessage(error)};
+    return NotThere(error) ? FileFacts{}
+                           : FileFacts{FileState::Failed, 0, {}, SystemMessage(error)};
 }
 
 FileOutcome Done() {
@@ -88,8 +89,7 @@ FileFacts Win32FileStore::Digest(const std::wstring& path) {
     return facts;
 }
 
-FileOutcome Win32FileStore::Rename(const std::wstring& from, const std::wstring& to,
-                                   bool replace) {
+FileOutcome Win32FileStore::Rename(const std::wstring& from, const std::wstring& to, bool replace) {
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (!::MoveFileExW(from.c_str(), to.c_str(), flags)) {
         const DWORD error = ::GetLastError();

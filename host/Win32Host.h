@@ -35,7 +35,7 @@ public:
     std::wstring ReadProfileValue(const std::wstring& file, const std::string& section,
                                   const std::string& key, const std::wstring& fallback) override;
     ProfileWrite WriteProfileValue(const std::wstring& file, const std::string& section,
-                           const std::string& key, const std::wstring& value) override;
+                                   const std::string& key, const std::wstring& value) override;
     void FlushProfile(const std::wstring& file) override;
 
     bool SetClipboardText(WindowRef owner, const std::wstring& text) override;

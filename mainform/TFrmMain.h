@@ -130,7 +130,9 @@ private:
     // closing, a logoff.
     void CommitFolders();
     void ReportStoreFailure(const std::wstring& file, const std::wstring& reason);
-    gui::Edit& FieldOf(FolderField field) { return field == FolderField::Game ? TxtDossZRK : TxtDoss; }
+    gui::Edit& FieldOf(FolderField field) {
+        return field == FolderField::Game ? TxtDossZRK : TxtDoss;
+    }
     // The folder a drop stands for: its first item, or the folder that holds it when it is a
     // file, a shortcut's target taken for the shortcut; nothing while the toolkit runs.
     std::optional<std::wstring> DroppedFolder(const std::vector<std::wstring>& paths);

@@ -38,8 +38,8 @@ FileFacts SeenBefore(FileStore& store, const std::wstring& file, const KeptFile&
     return facts;
 }
 
-KeepPlan PlanKeeping(FileStore& store, const GameOriginals& place, Record& record,
-                     BankKind kind, const std::wstring& bank) {
+KeepPlan PlanKeeping(FileStore& store, const GameOriginals& place, Record& record, BankKind kind,
+                     const std::wstring& bank) {
     KeepPlan plan;
     for (const std::wstring& path : FilesAnImportRewrites(kind, bank)) {
         const std::wstring gameFile = Below(place.game, path);
@@ -55,8 +55,8 @@ KeepPlan PlanKeeping(FileStore& store, const GameOriginals& place, Record& recor
         if (const KeptFile* kept = record.Find(path)) {
             const FileFacts original = store.Look(Below(place.folder, path));
             if (original.state == FileState::Failed) {
-                plan.refusal = messages::CannotLookAtOriginal(Below(place.folder, path),
-                                                              original.error);
+                plan.refusal =
+                    messages::CannotLookAtOriginal(Below(place.folder, path), original.error);
                 return plan;
             }
             bool seen = false;
@@ -128,8 +128,7 @@ std::wstring KeepOne(FileStore& store, const GameOriginals& place, Record& recor
     const std::wstring source = Below(place.game, keep.path);
     const std::wstring target = Below(place.folder, keep.path);
     const auto cannot = [&](const std::wstring& reason) {
-        return messages::CannotKeepOriginal(Below(place.gameName, keep.path), place.folder,
-                                            reason);
+        return messages::CannotKeepOriginal(Below(place.gameName, keep.path), place.folder, reason);
     };
     if (keep.renew) {
         if (const FileOutcome aside = SetAside(store, target, stamp); !aside.done) {
@@ -175,8 +174,8 @@ std::wstring NoteWhatTheRunLeft(FileStore& store, const GameOriginals& place, Re
         if (KeptFile* kept = record.Find(path)) {
             const FileFacts facts = store.Digest(Below(place.game, path));
             // A file that cannot be read now is one KVB has not seen: the next import keeps it.
-            kept->left = facts.state == FileState::Present ? std::optional(BytesOf(facts))
-                                                           : std::nullopt;
+            kept->left =
+                facts.state == FileState::Present ? std::optional(BytesOf(facts)) : std::nullopt;
             changed = true;
         }
     }

@@ -17,13 +17,11 @@ inline std::wstring Lines(const std::vector<std::wstring>& items) {
 }
 
 inline std::wstring CannotLookAtGameFile(const std::wstring& file, const std::wstring& reason) {
-    return L"The game's file " + file + L" could not be read: " + reason + L"." +
-           NothingImported;
+    return L"The game's file " + file + L" could not be read: " + reason + L"." + NothingImported;
 }
 
 inline std::wstring CannotLookAtOriginal(const std::wstring& file, const std::wstring& reason) {
-    return L"The kept original " + file + L" could not be read: " + reason + L"." +
-           NothingImported;
+    return L"The kept original " + file + L" could not be read: " + reason + L"." + NothingImported;
 }
 
 inline std::wstring CannotKeepOriginal(const std::wstring& file, const std::wstring& originals,
@@ -40,13 +38,13 @@ inline std::wstring NoRoomForOriginals(const std::wstring& folder, unsigned long
 }
 
 inline std::wstring RecordUnreadable(const std::wstring& record, const std::wstring& reason) {
-    return L"The record of the game's original files " + record + L" could not be read: " +
-           reason + L"." + NothingImported;
+    return L"The record of the game's original files " + record + L" could not be read: " + reason +
+           L"." + NothingImported;
 }
 
 inline std::wstring RecordOfAnotherGame(const std::wstring& record, const std::wstring& game) {
-    return L"The record of the game's original files " + record +
-           L" belongs to the game folder " + game + L"." + NothingImported;
+    return L"The record of the game's original files " + record + L" belongs to the game folder " +
+           game + L"." + NothingImported;
 }
 
 inline std::wstring RecordNotWritten(const std::wstring& record, const std::wstring& reason) {
@@ -68,8 +66,7 @@ inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& g
 }
 
 inline constexpr wchar_t PutBackHeading[] = L"These game files were put back into ";
-inline constexpr wchar_t NotPutBackHeading[] =
-    L"Nothing was put back, because of these game files:";
+inline constexpr wchar_t NotPutBackHeading[] = L"These game files could not be put back:";
 
 // A put-back a crash or a power cut stopped, as the next start finds it.
 inline std::wstring AskFinishPutBack(const std::wstring& game,

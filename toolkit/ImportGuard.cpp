@@ -54,7 +54,8 @@ void PutBackLive(Host& host, ToolView& view, GameOriginals& place, Record& recor
 } // namespace
 
 std::optional<GuardedImport> KeepBeforeImport(Host& host, ToolView& view, const ToolJob& job) {
-    GuardedImport import{PlaceOf(host, job.game), {},
+    GuardedImport import{PlaceOf(host, job.game),
+                         {},
                          job.method == ToolMethod::Sfx ? BankKind::Sfx : BankKind::Stream,
                          job.bank};
     const std::wstring stamp = Stamp();
@@ -79,8 +80,8 @@ std::optional<GuardedImport> KeepBeforeImport(Host& host, ToolView& view, const 
 void ReportImport(Host& host, ToolView& view, GuardedImport& import, const std::wstring& failure) {
     std::wstring noted;
     RunLive(host, view, RunState::KeepingOriginals, ToolOption::Import, [&] {
-        noted = NoteWhatTheRunLeft(host.Files(), import.place, import.record, import.kind,
-                                   import.bank);
+        noted =
+            NoteWhatTheRunLeft(host.Files(), import.place, import.record, import.kind, import.bank);
     });
     const std::wstring renewed =
         import.renewed ? L"\n" + messages::OriginalsRenewed(import.place.folder) : L"";
@@ -91,8 +92,8 @@ void ReportImport(Host& host, ToolView& view, GuardedImport& import, const std::
                          unnoted);
         return;
     }
-    if (view.AskYesNo(messages::AskPutBack(failure + renewed + unnoted, import.place.gameName,
-                                           files))) {
+    if (view.AskYesNo(
+            messages::AskPutBack(failure + renewed + unnoted, import.place.gameName, files))) {
         PutBackLive(host, view, import.place, import.record, files);
     }
 }

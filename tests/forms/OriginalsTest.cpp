@@ -135,8 +135,7 @@ TEST_F(Originals, TheFirstImportKeepsTheGameFilesAndNoLaterOneOverwritesThem) {
     for (const char* file : {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat",
                              "audio\\streams\\RE", "audio\\CONFIG\\TrakLkup.dat"}) {
         EXPECT_EQ(Kept(file), GameBytes(file)) << file;
-        EXPECT_FALSE(TestHost().FileExists(
-            Wide(OriginalsPath() + "\\" + file + ".kvb-partial")))
+        EXPECT_FALSE(TestHost().FileExists(Wide(OriginalsPath() + "\\" + file + ".kvb-partial")))
             << file;
     }
     EXPECT_EQ(
@@ -158,7 +157,8 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
               Title +
                   std::string("File has not been imported: dunq_sfx.exe ended with exit code "
                               "3\n\nPut back these original files into the game folder ") +
-                  game.Path() + "?\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
+                  game.Path() +
+                  "?\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
     for (const char* file :
          {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat"}) {
         EXPECT_EQ(Game(file), yes ? GameBytes(file) : Rewritten) << file;
@@ -209,8 +209,7 @@ const RefusedKeepCase RefusedKeepCases[] = {
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, "the copy read back differs from the file");
      }},
-    {"OriginalsCannotBeMade",
-     [](Originals& t) { t.PutAFileInTheWay(); },
+    {"OriginalsCannotBeMade", [](Originals& t) { t.PutAFileInTheWay(); },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_ALREADY_EXISTS));
      }},
@@ -384,6 +383,50 @@ INSTANTIATE_TEST_SUITE_P(Clicks, DuringTheCopy, ::testing::Values(false, true),
                          [](const auto& info) {
                              return std::string(info.param ? "TheRadioThenTheList" : "TheRadio");
                          });
+
+// A put-back stopped after the bank took its name, before the lookup table did, as a power
+// cut would stop it: no bank is half written, and the next start offers what is left.
+TEST_F(Originals, AnInterruptedPutBackIsOfferedAgainAtTheNextStart) {
+    ImportsEndWith(0);
+    Import(false, 13); // RE succeeds: the STREAM mod stays whatever comes
+    ImportsEndWith(3);
+    const std::wstring table = Wide(game / "audio\\CONFIG\\BankLkup.dat");
+    // The game's table, named by the short form the toolkit is handed; not the kept one.
+    TestHost().files.renameFails = [](const std::wstring& to) {
+        return to.ends_with(L"\\BankLkup.dat") && to.find(L"originals") == std::wstring::npos;
+    };
+    Import(true, 0, {true}); // FEET fails, Yes
+    EXPECT_EQ(Game("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET")) << "whole, and back";
+    EXPECT_EQ(Game("audio\\CONFIG\\BankLkup.dat"), Rewritten);
+    EXPECT_EQ(Game("audio\\streams\\RE"), Rewritten);
+    ASSERT_EQ(TestHost().messages.size(), 3u);
+    EXPECT_NE(TestHost().messages[2].find("These game files could not be put back:\n"
+                                          "audio\\CONFIG\\BankLkup.dat: "),
+              std::string::npos)
+        << TestHost().messages[2];
+
+    TestHost().files.renameFails = nullptr;
+    TestHost().messages.clear();
+    TestHost().yesNoAnswers = {true};
+    TFrmMain& next = Start();
+    next.OfferUnfinishedPutBack();
+    ASSERT_EQ(TestHost().messages.size(), 2u);
+    EXPECT_EQ(TestHost().messages[0],
+              Title + std::string("Putting back the game's original files into ") + game.Path() +
+                  " was cut short. These files are not back yet:\naudio\\CONFIG\\BankLkup.dat\n\n"
+                  "Put them back now?");
+    for (const auto& [file, bytes] : GameFiles) {
+        EXPECT_EQ(Game(file), std::string(file).find("stream") != std::string::npos ||
+                                      std::string(file).find("Trak") != std::string::npos
+                                  ? Rewritten
+                                  : bytes)
+            << file;
+    }
+    EXPECT_FALSE(TestHost().FileExists(table + L".kvb-partial"));
+    TestHost().messages.clear();
+    next.OfferUnfinishedPutBack();
+    EXPECT_TRUE(TestHost().messages.empty()) << "nothing is left";
+}
 
 TEST_F(Originals, AnExtractKeepsNothing) {
     TFrmMain& form = Choose(false, true, 1);

@@ -31,8 +31,7 @@ FileFacts FakeFileStore::WriteCopy(const std::wstring& from, const std::wstring&
     return facts;
 }
 
-FileOutcome FakeFileStore::Rename(const std::wstring& from, const std::wstring& to,
-                                  bool replace) {
+FileOutcome FakeFileStore::Rename(const std::wstring& from, const std::wstring& to, bool replace) {
     if (renameFails && renameFails(to)) {
         return {false, false, SystemMessage(ERROR_NOT_READY)};
     }

@@ -51,7 +51,6 @@ public:
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;
     std::vector<std::string> messages; // "title|text", the text in UTF-8; questions too
-
 };
 
 } // namespace kvb::test

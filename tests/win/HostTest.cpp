@@ -182,8 +182,7 @@ TEST(FilesOnWindows, TheWriteProbeOpensWithoutChangingAndCreatesWhatIsMissing) {
     EXPECT_TRUE(host.FileExists(Wide(temp / "new.ini")));
     EXPECT_EQ(ReadWholeFile(temp / "new.ini"), "");
 
-    EXPECT_EQ(host.OpenForWriting(Wide(temp / "missing folder\\config.ini")),
-              WriteAccess::Refused);
+    EXPECT_EQ(host.OpenForWriting(Wide(temp / "missing folder\\config.ini")), WriteAccess::Refused);
 }
 
 // An editor or a scanner holding the file open is told apart from a file that refuses writes.
