@@ -39,10 +39,10 @@ GatheredJob GatherToolJob(Host& host, ToolView& view) {
     if (gathered.job.option == ToolOption::None) {
         return gathered;
     }
-    const FolderAnswer game =
-        CheckFolder(host, messages::GameFolderStep, view.GameFolderText(), view.GameFolderName());
-    const FolderAnswer work =
-        CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText(), view.WorkFolderName());
+    const FolderAnswer game = CheckFolder(host, messages::GameFolderStep, view.GameFolderText(),
+                                          view.GameFolderName());
+    const FolderAnswer work = CheckFolder(host, messages::WorkFolderStep, view.WorkFolderText(),
+                                          view.WorkFolderName());
     const std::optional<std::wstring> toolFolder = ToolFolder(host);
     if (!game.refusal.empty()) {
         gathered.refusal = game.refusal;

@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "toolkit/ToolView.h"
 
+
 namespace kvb {
 
 // Runs at most one operation and reports how it ended; the work folder is made before.
