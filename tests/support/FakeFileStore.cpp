@@ -6,6 +6,13 @@
 
 namespace kvb::test {
 
+FileFacts FakeFileStore::Look(const std::wstring& path) {
+    if (lookFails && lookFails(path)) {
+        return {FileState::Failed, 0, {}, SystemMessage(ERROR_NETWORK_UNREACHABLE)};
+    }
+    return Win32FileStore::Look(path);
+}
+
 FileFacts FakeFileStore::WriteCopy(const std::wstring& from, const std::wstring& to) {
     copiedFrom.push_back(from);
     if (beforeCopy) {

@@ -10,6 +10,7 @@ namespace kvb::test {
 
 class FakeFileStore : public Win32FileStore {
 public:
+    FileFacts Look(const std::wstring& path) override;
     FileFacts WriteCopy(const std::wstring& from, const std::wstring& to) override;
     FileOutcome Rename(const std::wstring& from, const std::wstring& to, bool replace) override;
     std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
@@ -26,6 +27,8 @@ public:
     // Each copy's written file gets one byte changed after the write, as a failing drive
     // would: the comparison must see it.
     bool flipAByte = false;
+    // Looks at a path this answers true for fail, as on a network drive gone away.
+    std::function<bool(const std::wstring& path)> lookFails;
     // Renames to a path this answers true for fail, nothing renamed.
     std::function<bool(const std::wstring& to)> renameFails;
 
