@@ -148,7 +148,8 @@ std::wstring KeepOne(FileStore& store, const GameOriginals& place, Record& recor
         return cannot(named.error);
     }
     record.Put({keep.path, kind, BytesOf(copied), std::nullopt});
-    return SaveRecord(store, place, record);
+    const std::wstring unsaved = SaveRecord(store, place, record);
+    return unsaved.empty() ? unsaved : unsaved + messages::NothingImported;
 }
 
 } // namespace
