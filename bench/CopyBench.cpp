@@ -8,6 +8,7 @@
 #include "bench/BenchReport.h"
 #include "bench/RoundTrips.h"
 #include "host/Win32Host.h"
+#include "originals/GameLayout.h"
 #include "tests/e2e/driver/KvbDriver.h"
 #include "tests/fixtures/FixtureLog.h"
 
@@ -94,7 +95,7 @@ void BenchCopies(const e2e::Install& install, int runs) {
         ::DeleteFileW(plainTo.c_str());
         checked.push_back(TimeCopy([&] {
             FileStore& store = host.Files();
-            const std::wstring partial = checkedTo + L".kvb-partial";
+            const std::wstring partial = checkedTo + PartialEnding;
             return store.WriteCopy(from, partial).state == FileState::Present &&
                    store.Compare(from, partial).empty() &&
                    store.Rename(partial, checkedTo, false).done;

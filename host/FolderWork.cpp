@@ -34,10 +34,12 @@ unsigned long FlushFolder(const std::wstring& folder) {
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
                                           nullptr));
-    if (!handle) {
-        return ::GetLastError();
+    if (!handle || !::FlushFileBuffers(handle.Get())) {
+        const DWORD error = ::GetLastError();
+        // A file system that cannot flush a folder keeps its names by the rename's write-through.
+        return error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED ? 0 : error;
     }
-    return ::FlushFileBuffers(handle.Get()) ? 0 : ::GetLastError();
+    return 0;
 }
 
 } // namespace kvb

@@ -41,5 +41,8 @@ PutBackReport PutBack(FileStore& store, const GameOriginals& place, Record& reco
 // Of a put-back that began and was not seen to end, the files the game does not hold yet.
 std::vector<std::wstring> LeftToPutBack(FileStore& store, const GameOriginals& place,
                                         const Record& record);
+// The put-back is not taken up again: its partial copies in the game go, and the record
+// forgets it. Empty, or why the record could not be written.
+std::wstring DropPutBack(FileStore& store, const GameOriginals& place, Record& record);
 
 } // namespace kvb

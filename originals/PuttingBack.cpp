@@ -101,4 +101,12 @@ std::vector<std::wstring> LeftToPutBack(FileStore& store, const GameOriginals& p
     return left;
 }
 
+std::wstring DropPutBack(FileStore& store, const GameOriginals& place, Record& record) {
+    for (const std::wstring& path : record.puttingBack) {
+        store.Remove(Below(place.game, path) + PartialEnding);
+    }
+    record.puttingBack.clear();
+    return SaveRecord(store, place, record);
+}
+
 } // namespace kvb

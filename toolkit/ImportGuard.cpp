@@ -108,11 +108,14 @@ void OfferUnfinishedPutBack(Host& host, ToolView& view, const std::wstring& game
         return;
     }
     const std::vector<std::wstring> left = LeftToPutBack(host.Files(), place, loaded.record);
-    if (left.empty()) {
+    if (!left.empty() && view.AskYesNo(messages::AskFinishPutBack(place.gameName, left))) {
+        PutBackLive(host, view, place, loaded.record, left);
         return;
     }
-    if (view.AskYesNo(messages::AskFinishPutBack(place.gameName, left))) {
-        PutBackLive(host, view, place, loaded.record, left);
+    // All back already (the record was not written after the last file), or No.
+    if (const std::wstring unsaved = DropPutBack(host.Files(), place, loaded.record);
+        !unsaved.empty()) {
+        view.ShowMessage(unsaved);
     }
 }
 

@@ -74,8 +74,11 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
     }
     const bool import = operation.option == ToolOption::Import;
     std::optional<GuardedImport> guarded;
-    if (import && !(guarded = KeepBeforeImport(host, view, job))) {
-        return;
+    if (import) {
+        guarded = KeepBeforeImport(host, view, job);
+        if (!guarded) {
+            return;
+        }
     }
     LaunchResult launch = host.Launch(view.Owner(), bytes.program, bytes.arguments);
     if (!launch.started) {
