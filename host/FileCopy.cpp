@@ -1,7 +1,7 @@
 // The real store's checked copies: the copy itself, written piece by piece and hashed as it
 // is read, and the exact comparison that follows it.
+#include "host/ContentHash.h"
 #include "host/Handles.h"
-#include "host/Sha256.h"
 #include "host/SystemError.h"
 #include "host/Win32FileStore.h"
 #include "host/FolderWork.h"
@@ -39,7 +39,7 @@ DWORD WritePiece(HANDLE file, const char* bytes, DWORD size) {
 }
 
 // The source's bytes into the copy, each piece hashed as it was read; 0, or the error code.
-DWORD CopyPieces(HANDLE source, HANDLE copy, Sha256& hash, std::uint64_t& size) {
+DWORD CopyPieces(HANDLE source, HANDLE copy, ContentHash& hash, std::uint64_t& size) {
     std::vector<char> piece(PieceSize);
     for (;;) {
         DWORD got = 0;
@@ -85,7 +85,7 @@ FileFacts Win32FileStore::WriteCopy(const std::wstring& from, const std::wstring
     if (!copy) {
         return Failed(::GetLastError());
     }
-    Sha256 hash;
+    ContentHash hash;
     FileFacts facts{FileState::Present, 0, {}, {}};
     if (const DWORD error = CopyPieces(source.Get(), copy.Get(), hash, facts.size)) {
         return Failed(error);
@@ -93,10 +93,7 @@ FileFacts Win32FileStore::WriteCopy(const std::wstring& from, const std::wstring
     if (!::FlushFileBuffers(copy.Get())) {
         return Failed(::GetLastError());
     }
-    facts.sha256 = hash.Finish();
-    if (facts.sha256.empty()) {
-        return {FileState::Failed, 0, {}, L"the system could not hash the file's bytes"};
-    }
+    facts.hash = hash.Finish();
     return facts;
 }
 

@@ -10,12 +10,13 @@ namespace kvb {
 
 enum class FileState { Present, Missing, Failed };
 
-// What a look at a file found: its size, and the SHA-256 of its bytes where asked for; or
+// What a look at a file found: its size, and the hash of its bytes (host/ContentHash.h) where
+// asked for; or
 // that it is not there; or the system's reason why it could not be looked at.
 struct FileFacts {
     FileState state = FileState::Missing;
     std::uint64_t size = 0;
-    std::string sha256; // 64 lower-case hex digits; empty when not asked for
+    std::string hash; // 32 lower-case hex digits; empty when not asked for
     std::wstring error;
 };
 

@@ -1,9 +1,9 @@
 // The real store's looks, renames and small text files.
 #include "host/Win32FileStore.h"
 
+#include "host/ContentHash.h"
 #include "host/FolderWork.h"
 #include "host/Handles.h"
-#include "host/Sha256.h"
 #include "host/SystemError.h"
 #include "paths/PathHelpers.h"
 
@@ -31,7 +31,7 @@ FileOutcome Failure(DWORD error) {
 }
 
 // Reads the whole open file; the hash is fed when given. 0, or the error code.
-DWORD ReadAll(HANDLE file, Sha256* hash, std::string* bytes, std::uint64_t& size) {
+DWORD ReadAll(HANDLE file, ContentHash* hash, std::string* bytes, std::uint64_t& size) {
     std::vector<char> piece(1 << 20);
     for (;;) {
         DWORD got = 0;
@@ -77,15 +77,12 @@ FileFacts Win32FileStore::Digest(const std::wstring& path) {
     if (!file) {
         return FactsOfError(::GetLastError());
     }
-    Sha256 hash;
+    ContentHash hash;
     FileFacts facts{FileState::Present, 0, {}, {}};
     if (const DWORD error = ReadAll(file.Get(), &hash, nullptr, facts.size)) {
         return FactsOfError(error);
     }
-    facts.sha256 = hash.Finish();
-    if (facts.sha256.empty()) {
-        return {FileState::Failed, 0, {}, L"the system could not hash the file's bytes"};
-    }
+    facts.hash = hash.Finish();
     return facts;
 }
 

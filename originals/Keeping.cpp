@@ -21,7 +21,7 @@ struct KeepPlan {
 };
 
 Bytes BytesOf(const FileFacts& facts) {
-    return {facts.size, facts.sha256};
+    return {facts.size, facts.hash};
 }
 
 // Whether the game's file is one KVB has seen: the original, or what the last run left.

@@ -21,7 +21,7 @@ std::wstring WriteChecked(FileStore& store, const GameOriginals& place, const Ke
     if (copied.state != FileState::Present) {
         return copied.error.empty() ? L"the kept copy is missing" : copied.error;
     }
-    if (Bytes{copied.size, copied.sha256} != kept.original) {
+    if (Bytes{copied.size, copied.hash} != kept.original) {
         return L"the kept copy is no longer the file KVB kept";
     }
     return store.Compare(original, partial.Path());
@@ -94,7 +94,7 @@ std::vector<std::wstring> LeftToPutBack(FileStore& store, const GameOriginals& p
             continue;
         }
         const FileFacts game = store.Digest(Below(place.game, path));
-        if (game.state != FileState::Present || Bytes{game.size, game.sha256} != kept->original) {
+        if (game.state != FileState::Present || Bytes{game.size, game.hash} != kept->original) {
             left.push_back(path);
         }
     }

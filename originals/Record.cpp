@@ -11,7 +11,7 @@ namespace {
 
 constexpr char Heading[] =
     "KVB keeps the game's original files here. Lines: the game folder; then for each kept "
-    "file its kind, size and SHA-256, the size and SHA-256 of what the toolkit left in the "
+    "file its kind, size and hash, the size and hash of what the toolkit left in the "
     "game at its last run (- before any), and its path below the game folder.\r\n";
 constexpr char GameKey[] = "game";
 constexpr char FileKey[] = "file";
@@ -44,17 +44,17 @@ std::optional<std::uint64_t> Number(const std::string& text) {
 }
 
 bool IsHash(const std::string& text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
 }
 
-std::optional<Bytes> BytesOf(const std::string& size, const std::string& sha256) {
+std::optional<Bytes> BytesOf(const std::string& size, const std::string& hash) {
     const auto number = Number(size);
-    if (!number || !IsHash(sha256)) {
+    if (!number || !IsHash(hash)) {
         return std::nullopt;
     }
-    return Bytes{*number, sha256};
+    return Bytes{*number, hash};
 }
 
 std::optional<BankKind> KindNamed(const std::string& name) {
@@ -102,8 +102,8 @@ std::string FormatRecord(const Record& record) {
     text += std::string(GameKey) + "\t" + Utf8(record.game) + "\r\n";
     for (const KeptFile& file : record.files) {
         text += std::string(FileKey) + "\t" + Utf8(LayoutOf(file.kind).name) + "\t" +
-                std::to_string(file.original.size) + "\t" + file.original.sha256 + "\t";
-        text += file.left ? std::to_string(file.left->size) + "\t" + file.left->sha256
+                std::to_string(file.original.size) + "\t" + file.original.hash + "\t";
+        text += file.left ? std::to_string(file.left->size) + "\t" + file.left->hash
                           : std::string(NoRunYet) + "\t" + NoRunYet;
         text += "\t" + Utf8(file.path) + "\r\n";
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The record of one game folder's kept files, as a small text file a user can read: for each
-// file its path below the game folder, its kind, the size and SHA-256 of the original, and
+// file its path below the game folder, its kind, the size and hash of the original, and
 // those of what the toolkit left at its last run.
 #include "originals/GameLayout.h"
 
@@ -13,7 +13,7 @@ namespace kvb {
 
 struct Bytes {
     std::uint64_t size = 0;
-    std::string sha256;
+    std::string hash;
     bool operator==(const Bytes&) const = default;
 };
 

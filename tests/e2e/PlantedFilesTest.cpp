@@ -150,28 +150,6 @@ TEST_F(PlantedFiles, TheSplashTimesItsHoldWithTheSystemsWinmm) {
               std::vector<std::string>{SystemFolderFile("winmm.dll")});
 }
 
-// Keeping the game's files before an import hashes them with the system's bcrypt.dll.
-TEST_F(PlantedFiles, AnImportHashesWithTheSystemsBcrypt) {
-    if (UnderWine()) {
-        ASSERT_TRUE(SearchedAsOnWindows("bcrypt.dll")) << "Wine would never look beside KVB.exe";
-    }
-    const std::string plant = Plant("bcrypt.dll");
-    AddToolkit();
-    install.MakeFile("game\\audio\\SFX\\FEET", "feet bank");
-    install.MakeFolder("work\\SFX\\FEET");
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(TypeText(Control("TxtDossZRK"), ShortForm(install.FilePath("game"))));
-    ASSERT_TRUE(ClickControl("OptIMPORT"));
-    ASSERT_TRUE(TypeText(Control("TxtDoss"), ShortForm(install.FilePath("work")), Typing::Replace));
-    ASSERT_TRUE(ClickControl("OptSFX"));
-    ASSERT_TRUE(SelectListItem(Control("LstFiles"), 0) && ClickControl("CmdStart"));
-    EXPECT_EQ(NextMessage(), "File has been sucessfully imported");
-    EXPECT_EQ(ModulePaths(kvb->Id(), "bcrypt.dll"),
-              std::vector<std::string>{SystemFolderFile("bcrypt.dll")});
-    ASSERT_TRUE(Quit());
-    EXPECT_EQ(MarkerLines(plant), std::vector<std::string>{});
-}
-
 // How a plant ran, as its marker says after the process: "import\tprogram folder first".
 std::string Ran(const char* how, const char* searchOrder) {
     return std::string(how) + "\t" + searchOrder;

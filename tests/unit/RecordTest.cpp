@@ -8,8 +8,8 @@
 namespace kvb {
 namespace {
 
-const std::string HashA(64, 'a');
-const std::string HashB = std::string(63, '0') + "f";
+const std::string HashA(32, 'a');
+const std::string HashB = std::string(31, '0') + "f";
 
 Record Sample() {
     Record record;
@@ -56,10 +56,10 @@ struct DamageCase {
 const DamageCase DamageCases[] = {
     {"CutShort", "\r\nputting back\taudio\\SFX\\FEET\r\n", "\r\nputting back\taudio\\SF"},
     {"AnUnknownKind", "\tSFX\t", "\tSOUND\t"},
-    {"AShortHash", "\t" + std::string(64, 'a'), "\t" + std::string(63, 'a')},
-    {"AnUpperCaseHash", "\t" + std::string(64, 'a'), "\t" + std::string(64, 'A')},
+    {"AShortHash", "\t" + std::string(32, 'a'), "\t" + std::string(31, 'a')},
+    {"AnUpperCaseHash", "\t" + std::string(32, 'a'), "\t" + std::string(32, 'A')},
     {"ASizeThatIsNoNumber", "\t12\t", "\t12x\t"},
-    {"HalfALeftEntry", "\t-\t-\t", "\t-\t" + std::string(64, 'a') + "\t"},
+    {"HalfALeftEntry", "\t-\t-\t", "\t-\t" + std::string(32, 'a') + "\t"},
     {"NoGameLine", "\r\ngame\t", "\r\nplace\t"},
     {"AnotherHeading", "KVB keeps", "KVB kept"},
 };
