@@ -17,6 +17,7 @@ int main() {
     kvb::gui::Application& application = kvb::gui::Application::Instance();
     application.Initialize(host);
     application.SetTitle(kvb::ApplicationTitle);
+    kvb::TFrmMain* mainForm = nullptr;
     try {
         // Not made through CreateForm, so it never becomes the main form. It goes when this
         // block ends, whether or not the block completed, before any error is shown.
@@ -26,10 +27,17 @@ int main() {
         splash->FadeIn(100);
         auto& main = application.CreateForm<kvb::TFrmMain>(host);
         main.SetAboutBox(application.CreateForm<kvb::TFrmAbout>(host));
+        mainForm = &main;
     } catch (const std::exception& error) {
         application.ShowException(error.what());
         application.DestroyForms();
         return 1;
+    }
+    // With the splash gone: a put-back that was cut short is offered before anything else.
+    try {
+        mainForm->OfferUnfinishedPutBack();
+    } catch (const std::exception& error) {
+        application.ShowException(error.what());
     }
     // The main window shows only now, after the splash's hold.
     application.Run();

@@ -13,12 +13,14 @@
 #include "bench/BenchReport.h"
 #include "bench/RoundTrips.h"
 #include "host/Win32Host.h"
+#include "originals/GameLayout.h"
 #include "tests/e2e/driver/KvbDriver.h"
 #include "tests/fixtures/FixtureLog.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -38,7 +40,9 @@ constexpr double AnswerWithinMs = 16;
 constexpr unsigned StartTimeoutMs = 20000;
 constexpr unsigned CopyTimeoutMs = 300000;
 constexpr char Bank[] = "game\\audio\\SFX\\FEET";
-constexpr char KeptBank[] = "work\\originals\\audio\\SFX\\FEET";
+// Below the settings folder (the install's), in the game folder's own folder of originals.
+constexpr char OriginalsFolder[] = "originals";
+constexpr char KeptBankBelowGame[] = "\\audio\\SFX\\FEET";
 
 template <typename T> T Require(T got, const std::string& what) {
     if (!got) {
@@ -108,7 +112,12 @@ void BenchCopy(const std::string& method, const std::wstring& from, const std::w
     Win32Host host;
     std::function<bool()> copy;
     if (method == "kvb") {
-        copy = [&] { return host.CopyFileChecked(from, to).copied; };
+        copy = [&] {
+            FileStore& store = host.Files();
+            const std::wstring partial = to + PartialEnding;
+            return store.WriteCopy(from, partial).state == FileState::Present &&
+                   store.Compare(from, partial).empty() && store.Rename(partial, to, false).done;
+        };
     } else if (method == "copyfilew") {
         copy = [&] { return ::CopyFileW(from.c_str(), to.c_str(), FALSE) != 0; };
     } else if (method == "copyfilew-flush") {
@@ -119,12 +128,34 @@ void BenchCopy(const std::string& method, const std::wstring& from, const std::w
     ReportMilliseconds("copy_ms", TimeCopy(copy));
 }
 
+// The kept bank's path, once KVB has made the game's folder of originals; empty before.
+std::string KeptBank(const e2e::Install& install) {
+    WIN32_FIND_DATAA found = {};
+    const std::string pattern = install.FilePath(std::string(OriginalsFolder) + "\\*");
+    const HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    std::string kept;
+    for (bool more = search != INVALID_HANDLE_VALUE; more && kept.empty();
+         more = ::FindNextFileA(search, &found) != 0) {
+        if (found.cFileName[0] != '.' && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            kept = install.FilePath(std::string(OriginalsFolder) + "\\" + found.cFileName +
+                                    KeptBankBelowGame);
+        }
+    }
+    if (search != INVALID_HANDLE_VALUE) {
+        ::FindClose(search);
+    }
+    return kept;
+}
+
 // Round trips to the window from the press until the kept bank has its name.
 RoundTrips SampleWhileKeeping(const e2e::Install& install, HWND window) {
     RoundTrips trips;
-    const std::string kept = install.FilePath(KeptBank);
+    const auto kept = [&] {
+        const std::string path = KeptBank(install);
+        return !path.empty() && Exists(path);
+    };
     const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(CopyTimeoutMs);
-    while (!Exists(kept) && Clock::now() < limit) {
+    while (!kept() && Clock::now() < limit) {
         const Clock::time_point sent = Clock::now();
         DWORD_PTR result = 0;
         if (::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, RoundTripLimitMs, &result)) {
@@ -135,7 +166,7 @@ RoundTrips SampleWhileKeeping(const e2e::Install& install, HWND window) {
         }
         std::this_thread::sleep_until(sent + RoundTripPace);
     }
-    Require(Exists(kept), "keeping the bank");
+    Require(kept(), "keeping the bank");
     return trips;
 }
 
@@ -143,9 +174,7 @@ void BenchWindow(const e2e::Install& install, int runs) {
     std::vector<double> medians, maxima;
     for (int run = 0; run < runs; ++run) {
         // Each run keeps the originals anew.
-        for (const std::string kept : {KeptBank, "work\\originals\\audio\\CONFIG\\BankLkup.dat"}) {
-            ::DeleteFileA(install.FilePath(kept).c_str());
-        }
+        std::filesystem::remove_all(install.FilePath(OriginalsFolder));
         e2e::Process kvb = e2e::Process::Start(install.FilePath("KVB.exe"));
         HWND main = Require(e2e::WaitForWindow(kvb.Id(), "FrmMain", StartTimeoutMs), "KVB's start");
         Require(e2e::SelectListItem(e2e::FindControl(main, "LstFiles"), 0), "selecting FEET");

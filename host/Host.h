@@ -1,6 +1,7 @@
 #pragma once
 // The operating-system and shell services the program uses, behind one interface,
 // so tests can replace what would block or leave the process.
+#include "host/FileStore.h"
 #include "host/HostTypes.h"
 #include "host/StartedProcess.h"
 #include "host/WorkerThread.h"
@@ -51,16 +52,8 @@ public:
     virtual WriteAccess OpenForWriting(const std::wstring& path) = 0;
     virtual std::wstring UserAppDataFolder() = 0; // without a trailing backslash; empty if none
 
-    // Copies a file so that no half of it is ever under its name: written beside the target
-    // under "<to>.kvb-partial", compared with the source (size, then every byte), then renamed
-    // over the target; the target's missing folders are made first. On a failure the partial
-    // file is deleted and the answer holds the system's reason. Callable from any thread.
-    virtual FileCopyResult CopyFileChecked(const std::wstring& from, const std::wstring& to) = 0;
-    virtual std::optional<std::uint64_t> FileSize(const std::wstring& path) = 0;
-    // The bytes this user may still write on the drive that holds the folder.
-    virtual std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) = 0;
-    // Every file below the folder, at any depth, as paths relative to it; none when missing.
-    virtual std::vector<std::wstring> FilesUnder(const std::wstring& folder) = 0;
+    // The file work of keeping and putting back the game's files.
+    virtual FileStore& Files() = 0;
 
     // Modal folder picker: the chosen path, or nothing after cancel.
     virtual std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,

@@ -36,12 +36,6 @@ struct ProfileWrite {
     std::wstring error;
 };
 
-// A checked file copy: done, or the system's reason why not.
-struct FileCopyResult {
-    bool copied = false;
-    std::wstring error;
-};
-
 // 24-bit pixels, bottom-up rows of blue, green, red, each row padded to 4 bytes.
 struct Pixels24 {
     int width = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The real host: Win32 calls, each checked and turned into a plain answer.
 #include "host/Host.h"
+#include "host/Win32FileStore.h"
 
 namespace kvb {
 
@@ -27,10 +28,7 @@ public:
     WriteAccess OpenForWriting(const std::wstring& path) override;
     std::wstring UserAppDataFolder() override;
 
-    FileCopyResult CopyFileChecked(const std::wstring& from, const std::wstring& to) override;
-    std::optional<std::uint64_t> FileSize(const std::wstring& path) override;
-    std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
-    std::vector<std::wstring> FilesUnder(const std::wstring& folder) override;
+    FileStore& Files() override { return files_; }
 
     std::optional<std::wstring> BrowseForFolder(WindowRef owner, const std::string& title,
                                                 const std::wstring& initialFolder) override;
@@ -54,10 +52,8 @@ public:
 
     void Sleep(unsigned milliseconds) override;
 
-protected:
-    // Writes one piece of a checked copy to the open file: 0, or the system's error code.
-    // A test host fails it to stand for a full disk.
-    virtual unsigned long WriteCopyPiece(void* file, const void* bytes, unsigned long size);
+private:
+    Win32FileStore files_;
 };
 
 } // namespace kvb

@@ -5,9 +5,11 @@
 #include "host/CodePage.h"
 #include "mainform/BankCatalogue.h"
 #include "mainform/MainLayout.h"
+#include "originals/GameLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandLineCopy.h"
 #include "toolkit/GatherJob.h"
+#include "toolkit/ImportGuard.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ToolRun.h"
 
@@ -231,8 +233,9 @@ void TFrmMain::CheckGameFolder() {
     if (text.empty() || runState_ != RunState::Idle) {
         return;
     }
-    const std::wstring config = text + (text.ends_with(L'\\') ? L"" : L"\\") + L"audio\\CONFIG\\";
-    if (host_.FileExists(config + L"BankLkup.dat") || host_.FileExists(config + L"TrakLkup.dat")) {
+    const std::wstring game = text + (text.ends_with(L'\\') ? L"" : L"\\");
+    if (host_.FileExists(game + LookupTablePath(BankKind::Sfx)) ||
+        host_.FileExists(game + LookupTablePath(BankKind::Stream))) {
         return;
     }
     folderHint_.Show(TxtDossZRK, messages::GameFolderHintTitle, messages::GameFolderHintText);
@@ -394,6 +397,10 @@ void TFrmMain::CmdStartClick() {
     MakeWorkFolder(host_, *this);
     CommitFolders();
     RunSelectedOperation(host_, *this);
+}
+
+void TFrmMain::OfferUnfinishedPutBack() {
+    kvb::OfferUnfinishedPutBack(host_, *this, TrimTrailingSeparator(TxtDossZRK.WideText()));
 }
 
 // Runs when Debug is pressed, with the focus moved to it or without.

@@ -27,6 +27,8 @@ public:
 
     // The box CmdAbout shows; it is created after this form.
     void SetAboutBox(gui::Form& about) { aboutBox_ = &about; }
+    // At the start: a put-back of the game's originals that was cut short is offered again.
+    void OfferUnfinishedPutBack();
 
     // The start button's caption, as KVB's state gives it.
     std::string ActionState() override;

@@ -63,29 +63,6 @@ inline std::wstring ToolFolderWithoutAnsiName(const std::wstring& path) {
            L" Rename the folder, or move KVB and the toolkit to a drive with short names.";
 }
 
-// Keeping the game's files before an import, and putting them back.
-inline constexpr wchar_t NothingImported[] = L" Nothing was imported, so the game is unchanged.";
-
-inline std::wstring CannotKeepOriginal(const std::wstring& file, const std::wstring& originals,
-                                       const std::wstring& reason) {
-    return L"The game's file " + file + L" could not be kept in " + originals + L": " + reason +
-           L"." + NothingImported;
-}
-
-inline std::wstring NoRoomForOriginals(const std::wstring& work, unsigned long long neededMb,
-                                       unsigned long long freeMb) {
-    return L"The work folder " + work + L" has no room to keep the game's original files: " +
-           std::to_wstring(neededMb) + L" MB are needed and " + std::to_wstring(freeMb) +
-           L" MB are free." + NothingImported;
-}
-
-inline std::wstring AskPutBack(const std::wstring& failed, const std::wstring& originals) {
-    return failed + L"\n\n" + L"Put back the game's original files kept in " + originals + L"?";
-}
-
-inline constexpr wchar_t PutBackHeading[] = L"These game files were put back from ";
-inline constexpr wchar_t NotPutBackHeading[] = L"These game files could not be put back:";
-
 // config.ini could not be written; said once a session.
 inline std::wstring StoreFailed(const std::wstring& file, const std::wstring& reason) {
     return L"Your choices could not be saved in " + file + L": " + reason +

@@ -1,5 +1,6 @@
 #include "toolkit/ToolCommand.h"
 
+#include "originals/GameLayout.h"
 #include "toolkit/ActionState.h"
 #include "toolkit/CommandQuoting.h"
 #include "toolkit/Messages.h"
@@ -23,15 +24,15 @@ struct MethodPieces {
 };
 
 constexpr MethodPieces sfxPieces{.exeName = L"dunq_sfx.exe",
-                                 .audioFolder = L"SFX",
+                                 .audioFolder = SfxLayout.audioFolder,
                                  .importList = L"sfx_import.ini",
-                                 .lookupTable = L"BankLkup.dat",
+                                 .lookupTable = SfxLayout.lookupTable,
                                  .lookupOnExtract = true,
                                  .launchLookupAsTyped = true};
 constexpr MethodPieces streamPieces{.exeName = L"dunq_stream.exe",
-                                    .audioFolder = L"streams",
+                                    .audioFolder = StreamLayout.audioFolder,
                                     .importList = L"stream_import.ini",
-                                    .lookupTable = L"TrakLkup.dat",
+                                    .lookupTable = StreamLayout.lookupTable,
                                     .lookupOnExtract = false,
                                     .launchLookupAsTyped = false};
 
@@ -51,13 +52,13 @@ std::vector<std::wstring> PathArguments(const ToolJob& job, Use use) {
     const MethodPieces& pieces = PiecesOf(job.method);
     const bool extract = job.option == ToolOption::Extract;
     std::vector<std::wstring> paths;
-    paths.push_back(job.game + L"\\audio\\" + pieces.audioFolder + L"\\" + job.bank);
+    paths.push_back(job.game + L"\\" + AudioFolder + L"\\" + pieces.audioFolder + L"\\" + job.bank);
     paths.push_back(extract ? job.work + L"\\" + pieces.audioFolder
                             : BankWorkFolder(job) + L"\\" + pieces.importList);
     if (!extract || pieces.lookupOnExtract) {
         const std::wstring& gameBase =
             use == Use::Launch && pieces.launchLookupAsTyped ? job.gameText : job.game;
-        paths.push_back(gameBase + L"\\audio\\CONFIG\\" + pieces.lookupTable);
+        paths.push_back(gameBase + L"\\" + ConfigFolder + L"\\" + pieces.lookupTable);
     }
     return paths;
 }

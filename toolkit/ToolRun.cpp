@@ -73,8 +73,12 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         return;
     }
     const bool import = operation.option == ToolOption::Import;
-    if (import && !KeepBeforeImport(host, view, job)) {
-        return;
+    std::optional<GuardedImport> guarded;
+    if (import) {
+        guarded = KeepBeforeImport(host, view, job);
+        if (!guarded) {
+            return;
+        }
     }
     LaunchResult launch = host.Launch(view.Owner(), bytes.program, bytes.arguments);
     if (!launch.started) {
@@ -90,15 +94,13 @@ void Run(Host& host, ToolView& view, ToolJob job, const Operation& operation) {
         view.ReturnParkedFocus();
     }
     const auto exitCode = launch.process.ExitCode();
-    if (exitCode && *exitCode != 0) {
-        const std::wstring failure = messages::Failed(!import, command.exeName, *exitCode);
-        if (import) {
-            ReportFailedImport(host, view, job, failure);
-        } else {
-            view.ShowMessage(failure);
-        }
+    const std::wstring failure = exitCode && *exitCode != 0
+                                     ? messages::Failed(!import, command.exeName, *exitCode)
+                                     : std::wstring();
+    if (guarded) {
+        ReportImport(host, view, *guarded, failure);
     } else {
-        view.ShowMessage(operation.success);
+        view.ShowMessage(failure.empty() ? std::wstring(operation.success) : failure);
     }
 }
 

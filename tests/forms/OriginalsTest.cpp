@@ -2,6 +2,7 @@
 // originals are kept before the toolkit starts, and put back after a failing import.
 #include "tests/fixtures/FixtureLog.h"
 #include "tests/forms/MainFormFixture.h"
+#include "originals/GameOriginals.h"
 #include "paths/PathHelpers.h"
 
 #include <windows.h>
@@ -88,17 +89,25 @@ protected:
 
     std::string Game(const std::string& file) const { return ReadWholeFile(game / file); }
     std::string Kept(const std::string& file) const {
-        return ReadWholeFile(work / ("originals\\" + file));
+        return ReadWholeFile(OriginalsPath() + "\\" + file);
     }
     bool IsKept(const std::string& file) const {
-        return TestHost().FileExists(Wide(work / ("originals\\" + file)));
+        return TestHost().FileExists(Wide(OriginalsPath() + "\\" + file));
     }
-    std::string OriginalsPath() const { return work / "originals"; }
+    // This game's originals, below the settings folder.
+    std::string OriginalsPath() const {
+        return Utf8(OriginalsOf(Wide(install / "originals"), Wide(game.Path()),
+                                TestHost().LongPath(Wide(game.Path())))
+                        .folder);
+    }
 
 private:
     TFrmMain* form_ = nullptr;
 
 public:
+    // A file where the folder of all games' originals would be made.
+    void PutAFileInTheWay() { install.WriteFile("originals", "a file in the way"); }
+
     TempFolder game{"kvb-game"};
     TempFolder work{"kvb-work"};
 };
@@ -126,8 +135,7 @@ TEST_F(Originals, TheFirstImportKeepsTheGameFilesAndNoLaterOneOverwritesThem) {
     for (const char* file : {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat",
                              "audio\\streams\\RE", "audio\\CONFIG\\TrakLkup.dat"}) {
         EXPECT_EQ(Kept(file), GameBytes(file)) << file;
-        EXPECT_FALSE(TestHost().FileExists(
-            Wide(work / ("originals\\" + std::string(file)) + ".kvb-partial")))
+        EXPECT_FALSE(TestHost().FileExists(Wide(OriginalsPath() + "\\" + file + ".kvb-partial")))
             << file;
     }
     EXPECT_EQ(
@@ -148,8 +156,9 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     EXPECT_EQ(TestHost().messages[1],
               Title +
                   std::string("File has not been imported: dunq_sfx.exe ended with exit code "
-                              "3\n\nPut back the game's original files kept in ") +
-                  OriginalsPath() + "?");
+                              "3\n\nPut back these original files into the game folder ") +
+                  game.Path() +
+                  "?\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
     for (const char* file :
          {"audio\\SFX\\FEET", "audio\\SFX\\GENRL", "audio\\CONFIG\\BankLkup.dat"}) {
         EXPECT_EQ(Game(file), yes ? GameBytes(file) : Rewritten) << file;
@@ -158,9 +167,8 @@ TEST_P(FailingImport, AnsweredYesGivesBackEveryOriginalAndNoChangesNothing) {
     EXPECT_EQ(Game("audio\\streams\\RE"), GameBytes("audio\\streams\\RE")) << "never imported";
     if (yes) {
         EXPECT_EQ(TestHost().messages[2],
-                  Title + std::string("These game files were put back from ") + OriginalsPath() +
-                      " into " + game.Path() +
-                      ":\naudio\\CONFIG\\BankLkup.dat\naudio\\SFX\\FEET\naudio\\SFX\\GENRL");
+                  Title + std::string("These game files were put back into ") + game.Path() +
+                      ":\naudio\\SFX\\FEET\naudio\\SFX\\GENRL\naudio\\CONFIG\\BankLkup.dat");
     }
 }
 
@@ -193,18 +201,21 @@ std::string ReasonOf(DWORD error) {
 }
 
 const RefusedKeepCase RefusedKeepCases[] = {
-    {"DiskFullHalfway", [](Originals&) { TestHost().diskFullAfterBytes = 5; },
+    {"DiskFullHalfway", [](Originals&) { TestHost().files.diskFullAfterBytes = 5; },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_DISK_FULL));
      }},
-    {"OriginalsCannotBeMade",
-     [](Originals& t) { t.work.WriteFile("originals", "a file in the way"); },
+    {"AByteChangedOnTheWay", [](Originals&) { TestHost().files.flipAByte = true; },
+     [](auto bank, auto originals) {
+         return CannotKeep(bank, originals, "the copy read back differs from the file");
+     }},
+    {"OriginalsCannotBeMade", [](Originals& t) { t.PutAFileInTheWay(); },
      [](auto bank, auto originals) {
          return CannotKeep(bank, originals, ReasonOf(ERROR_ALREADY_EXISTS));
      }},
-    {"NoRoomOnTheDrive", [](Originals&) { TestHost().freeSpace = 4; },
+    {"NoRoomOnTheDrive", [](Originals&) { TestHost().files.freeSpace = 4; },
      [](auto, auto originals) {
-         return "The work folder " + originals.substr(0, originals.size() - 10) +
+         return "The drive of " + Utf8(FolderOf(Wide(originals))) +
                 " has no room to keep the game's original files: 1 MB are needed and 0 MB are "
                 "free. Nothing was imported, so the game is unchanged.";
      }},
@@ -285,7 +296,7 @@ private:
 TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
     ImportsEndWith(0);
     game.WriteFile("audio\\SFX\\FEET", std::string(16 << 20, 'b')); // 16 pieces
-    TestHost().copyPieceDelayMs = 100;
+    TestHost().files.copyDelayMs = 1600;
     TFrmMain& form = Choose(true, true, 0);
     std::string seenState;
     bool seenEnabled = true;
@@ -336,7 +347,7 @@ TEST_P(SessionEnd, ALogoffDuringTheCopyIsHeldOffWithItsReason) {
     const std::string bank(16 << 20, 'b'); // 16 pieces
     game.WriteFile("audio\\SFX\\FEET", bank);
     ImportsEndWith(0);
-    TestHost().copyPieceDelayMs = 50;
+    TestHost().files.copyDelayMs = 800;
     TFrmMain& form = Choose(true, true, 0);
     const HWND window = static_cast<HWND>(form.Handle());
     const auto askLogoff = [window] {
@@ -378,7 +389,7 @@ TEST_P(DuringTheCopy, AnOptionCheckedIsWhatTheNextPressRuns) {
     std::promise<void> clicked;
     const std::shared_future<void> clicksMade = clicked.get_future().share();
     std::atomic<bool> copying = false;
-    TestHost().beforeCopyPiece = [&copying, clicksMade] {
+    TestHost().files.beforeCopy = [&copying, clicksMade] {
         copying = true;
         clicksMade.wait_for(std::chrono::seconds(10)); // never for ever, should they not come
     };
@@ -425,11 +436,55 @@ INSTANTIATE_TEST_SUITE_P(Clicks, DuringTheCopy, ::testing::Values(false, true),
                              return std::string(info.param ? "TheRadioThenTheList" : "TheRadio");
                          });
 
+// A put-back stopped after the bank took its name, before the lookup table did, as a power
+// cut would stop it: no bank is half written, and the next start offers what is left.
+TEST_F(Originals, AnInterruptedPutBackIsOfferedAgainAtTheNextStart) {
+    ImportsEndWith(0);
+    Import(false, 13); // RE succeeds: the STREAM mod stays whatever comes
+    ImportsEndWith(3);
+    const std::wstring table = Wide(game / "audio\\CONFIG\\BankLkup.dat");
+    // The game's table, named by the short form the toolkit is handed; not the kept one.
+    TestHost().files.renameFails = [](const std::wstring& to) {
+        return to.ends_with(L"\\BankLkup.dat") && to.find(L"originals") == std::wstring::npos;
+    };
+    Import(true, 0, {true}); // FEET fails, Yes
+    EXPECT_EQ(Game("audio\\SFX\\FEET"), GameBytes("audio\\SFX\\FEET")) << "whole, and back";
+    EXPECT_EQ(Game("audio\\CONFIG\\BankLkup.dat"), Rewritten);
+    EXPECT_EQ(Game("audio\\streams\\RE"), Rewritten);
+    ASSERT_EQ(TestHost().messages.size(), 3u);
+    EXPECT_NE(TestHost().messages[2].find("These game files could not be put back:\n"
+                                          "audio\\CONFIG\\BankLkup.dat: "),
+              std::string::npos)
+        << TestHost().messages[2];
+
+    TestHost().files.renameFails = nullptr;
+    TestHost().messages.clear();
+    TestHost().yesNoAnswers = {true};
+    TFrmMain& next = Start();
+    next.OfferUnfinishedPutBack();
+    ASSERT_EQ(TestHost().messages.size(), 2u);
+    EXPECT_EQ(TestHost().messages[0],
+              Title + std::string("Putting back the game's original files into ") + game.Path() +
+                  " was cut short. These files are not back yet:\naudio\\CONFIG\\BankLkup.dat\n\n"
+                  "Put them back now?");
+    for (const auto& [file, bytes] : GameFiles) {
+        EXPECT_EQ(Game(file), std::string(file).find("stream") != std::string::npos ||
+                                      std::string(file).find("Trak") != std::string::npos
+                                  ? Rewritten
+                                  : bytes)
+            << file;
+    }
+    EXPECT_FALSE(TestHost().FileExists(table + L".kvb-partial"));
+    TestHost().messages.clear();
+    next.OfferUnfinishedPutBack();
+    EXPECT_TRUE(TestHost().messages.empty()) << "nothing is left";
+}
+
 TEST_F(Originals, AnExtractKeepsNothing) {
     TFrmMain& form = Choose(false, true, 1);
     Click(form.CmdStart);
     EXPECT_EQ(Runs("dunq_sfx.exe"), 1u);
-    EXPECT_FALSE(TestHost().FolderExists(Wide(OriginalsPath())));
+    EXPECT_FALSE(TestHost().FolderExists(Wide(install / "originals")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A host that touches nothing and answers "no" to everything; tests override what they need.
 #include "host/Host.h"
+#include "host/Win32FileStore.h"
 
 namespace kvb::test {
 
@@ -25,10 +26,7 @@ public:
     std::wstring ExecutablePath() override { return {}; }
     WriteAccess OpenForWriting(const std::wstring&) override { return WriteAccess::Refused; }
     std::wstring UserAppDataFolder() override { return {}; }
-    FileCopyResult CopyFileChecked(const std::wstring&, const std::wstring&) override { return {}; }
-    std::optional<std::uint64_t> FileSize(const std::wstring&) override { return std::nullopt; }
-    std::optional<std::uint64_t> FreeSpace(const std::wstring&) override { return std::nullopt; }
-    std::vector<std::wstring> FilesUnder(const std::wstring&) override { return {}; }
+    FileStore& Files() override { return files_; }
     std::optional<std::wstring> BrowseForFolder(WindowRef, const std::string&,
                                                 const std::wstring&) override {
         return std::nullopt;
@@ -52,6 +50,10 @@ public:
     bool AskYesNo(WindowRef, const std::string&, const std::wstring&) override { return false; }
     bool CaptureScreen(int, int, int, int, Pixels24&) override { return false; }
     void Sleep(unsigned) override {}
+
+private:
+    // No test that uses this host reaches a file; the real store keeps it honest if one does.
+    Win32FileStore files_;
 };
 
 } // namespace kvb::test

@@ -46,10 +46,6 @@ bool RecordingHost::AskYesNo(WindowRef, const std::string& title, const std::wst
     return yes;
 }
 
-std::optional<std::uint64_t> RecordingHost::FreeSpace(const std::wstring& folder) {
-    return freeSpace ? freeSpace : Win32Host::FreeSpace(folder);
-}
-
 void RecordingHost::HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) {
     sessionEndHeldOff = reason;
     Win32Host::HoldOffSessionEnd(owner, reason);
@@ -58,21 +54,6 @@ void RecordingHost::HoldOffSessionEnd(WindowRef owner, const std::wstring& reaso
 void RecordingHost::AllowSessionEnd(WindowRef owner) {
     sessionEndHeldOff.reset();
     Win32Host::AllowSessionEnd(owner);
-}
-
-unsigned long RecordingHost::WriteCopyPiece(void* file, const void* bytes, unsigned long size) {
-    if (beforeCopyPiece) {
-        beforeCopyPiece();
-    }
-    ::Sleep(copyPieceDelayMs);
-    if (diskFullAfterBytes && copiedBytes_ + size > *diskFullAfterBytes) {
-        const auto room = static_cast<unsigned long>(*diskFullAfterBytes - copiedBytes_);
-        Win32Host::WriteCopyPiece(file, bytes, room);
-        copiedBytes_ += room;
-        return ERROR_DISK_FULL;
-    }
-    copiedBytes_ += size;
-    return Win32Host::WriteCopyPiece(file, bytes, size);
 }
 
 std::wstring RecordingHost::ExecutablePath() {

@@ -2,6 +2,7 @@
 // The real host, except for what would block or leave the test process: shell execution,
 // message boxes and the folder picker are recorded and answered from a script.
 #include "host/Win32Host.h"
+#include "tests/support/FakeFileStore.h"
 
 #include <deque>
 #include <functional>
@@ -34,7 +35,7 @@ public:
     void ShowMessage(WindowRef owner, const std::string& title, const std::wstring& text) override;
     bool AskYesNo(WindowRef owner, const std::string& title, const std::wstring& text) override;
     std::wstring ExecutablePath() override;
-    std::optional<std::uint64_t> FreeSpace(const std::wstring& folder) override;
+    FileStore& Files() override { return files; }
     void HoldOffSessionEnd(WindowRef owner, const std::wstring& reason) override;
     void AllowSessionEnd(WindowRef owner) override;
 
@@ -46,15 +47,8 @@ public:
     std::function<void()> whileOpen;
     // Answers for the next Yes/No questions, in order; nothing left means No.
     std::deque<bool> yesNoAnswers;
-    // The drive seems to have this much room left.
-    std::optional<std::uint64_t> freeSpace;
-    // Checked copies meet a full disk once this many bytes of them are written, all copies
-    // counted together.
-    std::optional<std::uint64_t> diskFullAfterBytes;
-    // Each piece of a checked copy takes this much longer, as on a slow drive.
-    unsigned copyPieceDelayMs = 0;
-    // Runs in the copying thread before each piece of a checked copy is written.
-    std::function<void()> beforeCopyPiece;
+    // The real file store, with the faults a test sets.
+    FakeFileStore files;
 
     // Why a logoff is held off for now, as the system would show it; none while one may go
     // ahead. Some systems (Wine) keep no reasons to ask back.
@@ -63,12 +57,6 @@ public:
     std::vector<ShellCall> shellCalls;
     std::vector<PickerCall> pickerCalls;
     std::vector<std::string> messages; // "title|text", the text in UTF-8; questions too
-
-protected:
-    unsigned long WriteCopyPiece(void* file, const void* bytes, unsigned long size) override;
-
-private:
-    std::uint64_t copiedBytes_ = 0;
 };
 
 } // namespace kvb::test

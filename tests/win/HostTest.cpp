@@ -182,8 +182,7 @@ TEST(FilesOnWindows, TheWriteProbeOpensWithoutChangingAndCreatesWhatIsMissing) {
     EXPECT_TRUE(host.FileExists(Wide(temp / "new.ini")));
     EXPECT_EQ(ReadWholeFile(temp / "new.ini"), "");
 
-    EXPECT_EQ(host.OpenForWriting(Wide(temp / "missing folder\\config.ini")),
-              WriteAccess::Refused);
+    EXPECT_EQ(host.OpenForWriting(Wide(temp / "missing folder\\config.ini")), WriteAccess::Refused);
 }
 
 // An editor or a scanner holding the file open is told apart from a file that refuses writes.
@@ -215,26 +214,41 @@ TEST(FilesOnWindows, ACheckedCopyGivesTheExactBytesOrLeavesTheTargetAsItWas) {
     const std::wstring source = Wide(temp / "bank");
     const std::wstring kept = Wide(temp / "originals\\audio\\SFX\\bank");
 
-    const FileCopyResult made = host.CopyFileChecked(source, kept);
-    EXPECT_TRUE(made.copied) << made.error;
+    FileStore& store = host.Files();
+    const FileFacts made = store.WriteCopy(source, kept);
+    ASSERT_EQ(made.state, FileState::Present) << Utf8(made.error);
     EXPECT_EQ(ReadWholeFile(Utf8(kept)), bytes) << "into folders it made";
-    EXPECT_FALSE(host.FileExists(kept + L".kvb-partial"));
-    EXPECT_EQ(host.FileSize(kept), bytes.size());
+    EXPECT_EQ(made.size, bytes.size());
+    const FileFacts digest = store.Digest(kept);
+    EXPECT_EQ(digest.hash, made.hash) << "the hash taken while copying is the file's";
+    EXPECT_EQ(digest.size, bytes.size());
+    EXPECT_EQ(store.Compare(source, kept), L"");
 
-    temp.WriteFile("other", "other bytes");
-    EXPECT_TRUE(host.CopyFileChecked(Wide(temp / "other"), kept).copied);
-    EXPECT_EQ(ReadWholeFile(Utf8(kept)), "other bytes") << "over the file that was there";
+    temp.WriteFile("abc", "abc");
+    temp.WriteFile("abd", "abd");
+    EXPECT_NE(store.Digest(Wide(temp / "abc")).hash, store.Digest(Wide(temp / "abd")).hash);
+    EXPECT_NE(store.Compare(Wide(temp / "abc"), Wide(temp / "abd")), L"");
+    EXPECT_NE(store.Compare(Wide(temp / "abc"), source), L"");
 
-    const FileCopyResult missing = host.CopyFileChecked(Wide(temp / "gone"), kept);
-    EXPECT_FALSE(missing.copied);
+    const FileOutcome kept2 = store.Rename(Wide(temp / "abc"), kept, false);
+    EXPECT_FALSE(kept2.done);
+    EXPECT_TRUE(kept2.existed) << "a keep never replaces a file";
+    EXPECT_EQ(ReadWholeFile(Utf8(kept)), bytes);
+    EXPECT_TRUE(store.Rename(Wide(temp / "abc"), kept, true).done);
+    EXPECT_EQ(ReadWholeFile(Utf8(kept)), "abc");
+    EXPECT_EQ(store.Look(Wide(temp / "abc")).state, FileState::Missing);
+
+    const FileFacts missing = store.WriteCopy(Wide(temp / "gone"), kept + L".kvb-partial");
+    EXPECT_EQ(missing.state, FileState::Failed);
     EXPECT_FALSE(missing.error.empty());
-    EXPECT_EQ(ReadWholeFile(Utf8(kept)), "other bytes");
-    EXPECT_FALSE(host.FileExists(kept + L".kvb-partial"));
+    EXPECT_EQ(store.Digest(Wide(temp / "gone")).state, FileState::Missing);
+    EXPECT_EQ(store.Look(Wide(temp.Path())).state, FileState::Failed) << "a folder is no file";
+    EXPECT_TRUE(store.Remove(Wide(temp / "gone")).done);
 
-    EXPECT_EQ(host.FilesUnder(Wide(temp / "originals")),
-              std::vector<std::wstring>{L"audio\\SFX\\bank"});
-    EXPECT_TRUE(host.FilesUnder(Wide(temp / "none")).empty());
-    EXPECT_GT(host.FreeSpace(Wide(temp.Path())).value_or(0), 0u);
+    EXPECT_TRUE(store.WriteText(Wide(temp / "new\\record.txt"), "line\r\n").done);
+    EXPECT_EQ(store.ReadText(Wide(temp / "new\\record.txt")).bytes, "line\r\n");
+    EXPECT_EQ(store.ReadText(Wide(temp / "none")).state, FileState::Missing);
+    EXPECT_GT(store.FreeSpace(Wide(temp.Path())).value_or(0), 0u);
 }
 
 // Shortcuts as the shell saves them, resolved without a window: what they point at while it

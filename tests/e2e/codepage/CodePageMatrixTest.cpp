@@ -3,6 +3,7 @@
 // same cases run once per code page, each in a Wine prefix started under its locale.
 #include "host/CodePage.h"
 #include "host/Handles.h"
+#include "originals/GameOriginals.h"
 #include "tests/e2e/KvbSession.h"
 #include "tests/e2e/codepage/PageLetters.h"
 #include "tests/fixtures/FixtureLog.h"
@@ -131,8 +132,8 @@ const Operation Operations[] = {
      "File has been sucessfully imported"},
 };
 
-// The game's banks and lookup tables: what an import must keep under the work folder's
-// originals\ before the toolkit rewrites them.
+// The game's banks and lookup tables: what an import must keep before the toolkit rewrites
+// them.
 struct GameFile {
     const wchar_t* path;
     std::string bytes;
@@ -255,8 +256,10 @@ protected:
     }
 
     // The import's bank and table (its first and last paths), read by their long names:
-    // rewritten in the game, the originals kept byte for byte in the work folder's originals\.
-    static void ExpectKeptOriginals(const Operation& op, const FolderPair& pair) {
+    // rewritten in the game, the originals kept byte for byte in the game's folder of them.
+    void ExpectKeptOriginals(const Operation& op, const FolderPair& pair) const {
+        const std::wstring kept =
+            OriginalsOf(Widened(install.FilePath("originals")), pair.game, pair.game).folder;
         const std::vector<std::string> paths = op.paths("", "");
         for (const std::string& rewritten : {paths.front().substr(1), paths.back().substr(1)}) {
             SCOPED_TRACE(rewritten);
@@ -267,7 +270,7 @@ protected:
             ASSERT_NE(original, std::end(GameFiles))
                 << "the game holds each file an import rewrites";
             EXPECT_EQ(ReadFile(pair.game + L"\\" + name), ImportedBytes);
-            EXPECT_EQ(ReadFile(pair.work + L"\\originals\\" + name), original->bytes);
+            EXPECT_EQ(ReadFile(kept + L"\\" + name), original->bytes);
         }
     }
 

@@ -95,6 +95,12 @@ void SoakSession::HandleDialog(const MessageBoxInfo& box) {
         Fail("an unexpected dialog \"" + box.title + "\": \"" + box.text + "\"");
         return;
     }
+    if (box.buttonIds == std::vector<int>{IDYES, IDNO}) {
+        if (!Dismiss(box, AnswerPutBack(box))) {
+            Fail("the question could not be answered: \"" + box.text + "\"");
+        }
+        return;
+    }
     Note("   box: " + box.text);
     CheckMessage(box.text);
     // The fields as the button found them: KVB waits in this box.
@@ -117,6 +123,8 @@ void SoakSession::CheckMessage(const std::string& text) {
         Fail("a message box reports an exception: \"" + text + "\"");
     } else if (const std::optional<RunOutcome> outcome = ParseRunOutcome(text)) {
         CheckRunOutcome(*outcome);
+    } else if (text.starts_with("These game files were put back into ")) {
+        CheckPutBack(text);
     }
 }
 

@@ -158,6 +158,7 @@ void SoakSession::CheckInvariants() {
         }
     }
     CheckChoices();
+    CheckKeptFiles();
 }
 
 void SoakSession::CheckChoices() {

@@ -26,6 +26,12 @@ constexpr std::array MessagePrefixes = {
     "No game folder ",
     "No work folder ",
     "KVB's folder ",
+    "These game files were put back into ",
+    "These game files could not be put back:",
+    "The game's file ",
+    "The kept original ",
+    "The drive of ",
+    "The record of the game's original files ",
 };
 
 struct KeyRule {
@@ -117,7 +123,9 @@ std::optional<std::string> ConfigProblem(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<RunOutcome> ParseRunOutcome(const std::string& text) {
+std::optional<RunOutcome> ParseRunOutcome(const std::string& message) {
+    // A line may follow about the originals, and the question whether to put them back.
+    const std::string text = message.substr(0, message.find('\n'));
     for (const bool extract : {true, false}) {
         const std::string done = extract ? "extracted" : "imported";
         if (text == "File has been sucessfully " + done) {

@@ -96,6 +96,12 @@ TEST(SoakOracle, RunOutcomesAreReadFromTheirReports) {
              Case{"File has not been extracted: dunq_sfx.exe ended with exit code 7x",
                   std::nullopt},
              Case{"File has been sucessfully extracted twice", std::nullopt},
+             Case{"File has not been imported: dunq_sfx.exe ended with exit code 3\n\nPut back "
+                  "these original files into the game folder C:\\G?\naudio\\SFX\\FEET",
+                  RunOutcome{false, 3, "dunq_sfx.exe"}},
+             Case{"File has been sucessfully imported\nThe game's files had changed since KVB "
+                  "kept them",
+                  RunOutcome{false, 0, ""}},
              Case{"ERROR! Directory C:\\W\\SFX\\FEET must exist", std::nullopt},
          }) {
         EXPECT_EQ(ParseRunOutcome(c.text), c.outcome) << c.text;

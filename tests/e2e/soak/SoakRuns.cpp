@@ -43,6 +43,8 @@ void SoakSession::UseSetting(unsigned long sleepMs, unsigned long exitCode) {
         config.log = setting.log;
         config.sleepMs = sleepMs;
         config.exitCode = exitCode;
+        // Imports rewrite the game's bank and table, as the toolkit does.
+        config.importRewrite = "imported with setting " + std::to_string(settings_.size());
         fixtures::WriteFixtureConfig(install.FilePath(tool), config);
     }
     settings_.push_back(setting);

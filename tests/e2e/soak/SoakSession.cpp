@@ -15,8 +15,7 @@ constexpr std::size_t RecentEvents = 16;
 
 void SoakSession::SetUp() {
     AddToolkit();
-    install.MakeFolder("ZRK Velmora\\audio");
-    install.MakeFolder("G(1)&^%\\audio");
+    MakeGameFiles();
     // The bank folders an import needs, all but one of each method, so that most imports
     // run and some stop at the missing folder.
     for (const char* bank :
@@ -105,6 +104,7 @@ void SoakSession::Drive(std::uint32_t seed, unsigned count,
     count_ = count;
     trace_ = trace;
     random_ = SoakRandom(seed);
+    answers_ = SoakRandom(~seed);
     const auto start = std::chrono::steady_clock::now();
     const auto withinBudget = [&] {
         return !budget || std::chrono::steady_clock::now() - start < *budget;

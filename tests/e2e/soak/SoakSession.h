@@ -85,6 +85,14 @@ private:
     void CheckRunOutcome(const RunOutcome& outcome);
     void CollectRuns();
 
+    // SoakOriginals.cpp
+    void MakeGameFiles();
+    static std::string OriginalBytes(const std::string& game, const std::string& file);
+    // The button that answers the question after a failing import, drawn at random.
+    int AnswerPutBack(const MessageBoxInfo& box);
+    void CheckPutBack(const std::string& report);
+    void CheckKeptFiles();
+
     // SoakChecks.cpp
     // Tells the model what KVB's thread has handled since the last call; how much that was.
     std::size_t FollowLog();
@@ -109,6 +117,11 @@ private:
 
     std::uint32_t seed_ = 0;
     SoakRandom random_{0};
+    // Yes or No to the put-back questions: a sequence of its own, so that a question that
+    // comes or not with the timing of a run shifts no event's draws.
+    SoakRandom answers_{0};
+    // Below the install: the two game folders, each with the game's files.
+    std::vector<std::string> gameFolders_{"ZRK Velmora", "G(1)&^%"};
     unsigned count_ = 0;
     unsigned eventNumber_ = 0;
     bool failed_ = false;
