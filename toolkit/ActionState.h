@@ -15,6 +15,8 @@ inline const wchar_t* SessionEndHeldOffReason(RunState state) {
     switch (state) {
     case RunState::KeepingOriginals:
         return L"KVB is keeping a copy of the game's files.";
+    case RunState::RunningToolkit: // cut off, it would leave a bank half written
+        return L"KVB is waiting for the toolkit to finish.";
     case RunState::PuttingBack:
         return L"KVB is putting the game's files back.";
     default:

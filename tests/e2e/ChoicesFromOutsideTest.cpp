@@ -184,7 +184,7 @@ protected:
             return NotifyClicked(Control("CmdQuit")) && kvb->WaitForExit();
         case WayOut::LogOff:
             // The system may end the process as soon as the window has heard of it.
-            if (!EndSession(main)) {
+            if (EndSession(main) != SessionEndAnswer::Ended) {
                 return false;
             }
             kvb->Kill();

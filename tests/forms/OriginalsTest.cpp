@@ -53,9 +53,10 @@ protected:
     }
 
     // The stand-in's next imports rewrite the game's files and end with this code.
-    void ImportsEndWith(unsigned long exitCode) {
+    void ImportsEndWith(unsigned long exitCode, unsigned long sleepMs = 0) {
         FixtureConfig config;
         config.exitCode = exitCode;
+        config.sleepMs = sleepMs;
         config.importRewrite = Rewritten;
         for (const char* tool : {"dunq_sfx.exe", "dunq_stream.exe"}) {
             WriteFixtureConfig(install / tool, config);
@@ -327,8 +328,8 @@ TEST_F(Originals, TheWindowAnswersWhileALargeBankIsCopied) {
               std::vector<std::string>{Title + std::string("File has been sucessfully imported")});
 }
 
-// A logoff asked while the game's files are copied, kept or put back, is held off with a
-// reason the system can show, and let through again once the copy has ended.
+// A logoff asked while the game's files are kept, rewritten by the toolkit or put back, is held
+// off with a reason the system can show, and let through again once that has ended.
 struct HeldOffCase {
     const char* name;
     RunState state;
@@ -337,6 +338,7 @@ struct HeldOffCase {
 
 const HeldOffCase HeldOffCases[] = {
     {"Keeping", RunState::KeepingOriginals, L"KVB is keeping a copy of the game's files."},
+    {"RunningToolkit", RunState::RunningToolkit, L"KVB is waiting for the toolkit to finish."},
     {"PuttingBack", RunState::PuttingBack, L"KVB is putting the game's files back."},
 };
 
@@ -346,7 +348,7 @@ TEST_P(SessionEnd, ALogoffDuringTheCopyIsHeldOffWithItsReason) {
     const HeldOffCase& held = GetParam();
     const std::string bank(16 << 20, 'b'); // 16 pieces
     game.WriteFile("audio\\SFX\\FEET", bank);
-    ImportsEndWith(0);
+    ImportsEndWith(0, held.state == RunState::RunningToolkit ? 800 : 0);
     TestHost().files.copyDelayMs = 800;
     TFrmMain& form = Choose(true, true, 0);
     const HWND window = static_cast<HWND>(form.Handle());

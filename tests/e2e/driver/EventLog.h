@@ -26,7 +26,8 @@ struct LoggedEvent {
         KeyDown,
         Drop,
         Enabled,
-        EndSession
+        EndSession,
+        EndHeldOff
     };
     Kind kind = Kind::FocusLost;
     // The window it happened to: for a click the button, for an end of the session the form.

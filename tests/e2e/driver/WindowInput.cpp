@@ -326,16 +326,21 @@ bool PressAltF4(HWND window) {
 
 bool NotifyClicked(HWND button) {
     return CanTakeInput(button) &&
-           Deliver(::GetParent(button), WM_COMMAND,
-                   MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+           Deliver(::GetParent(button), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
                    reinterpret_cast<LPARAM>(button));
 }
 
-bool EndSession(HWND form) {
+SessionEndAnswer EndSession(HWND form) {
     DWORD_PTR mayEnd = 0;
-    return ::SendMessageTimeoutA(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
-                                 DefaultTimeoutMs, &mayEnd) &&
-           mayEnd != 0 && Deliver(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    if (!::SendMessageTimeoutA(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                               DefaultTimeoutMs, &mayEnd)) {
+        return SessionEndAnswer::NoAnswer;
+    }
+    if (mayEnd == 0) {
+        return SessionEndAnswer::HeldOff;
+    }
+    return Deliver(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF) ? SessionEndAnswer::Ended
+                                                                 : SessionEndAnswer::NoAnswer;
 }
 
 } // namespace kvb::e2e

@@ -46,7 +46,9 @@ bool PressAltF4(HWND window);
 // A button pressed as scripts and automation tools press one: its parent is told BN_CLICKED,
 // and nothing else happens, no focus moves.
 bool NotifyClicked(HWND button);
-// The system's log-off: it asks the windows whether the session may end, then says it ends.
-bool EndSession(HWND form);
+// The system's log-off: it asks the windows whether the session may end, then says it ends;
+// unless the form holds it off, or does not answer.
+enum class SessionEndAnswer { Ended, HeldOff, NoAnswer };
+SessionEndAnswer EndSession(HWND form);
 
 } // namespace kvb::e2e

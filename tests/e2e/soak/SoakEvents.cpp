@@ -316,8 +316,10 @@ void SoakSession::OpenAndCloseAbout() {
 void SoakSession::LogOff() {
     Note("logoff");
     // KVB may be in a box at that moment, where the session's end reaches it all the same.
-    if (!EndSession(main)) {
-        Fail("KVB did not take the end of the session");
+    // While it copies the game's files it holds the logoff off; its log says when it did, and
+    // the log's follower checks that it was busy then.
+    if (EndSession(main) == SessionEndAnswer::NoAnswer) {
+        Fail("KVB did not answer the end of the session");
     }
 }
 
