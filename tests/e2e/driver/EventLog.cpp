@@ -49,8 +49,6 @@ LoggedEvent FromHook(const hook::LoggedEvent& event) {
         return {Kind::Drop, window};
     case hook::LoggedKind::Enabled:
         return {Kind::Enabled, window, nullptr, event.code};
-    case hook::LoggedKind::EndHeldOff:
-        return {Kind::EndHeldOff, window};
     case hook::LoggedKind::EndSession:
         break;
     }

@@ -26,8 +26,7 @@ struct LoggedEvent {
         KeyDown,
         Drop,
         Enabled,
-        EndSession,
-        EndHeldOff
+        EndSession
     };
     Kind kind = Kind::FocusLost;
     // The window it happened to: for a click the button, for an end of the session the form.

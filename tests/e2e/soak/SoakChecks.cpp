@@ -111,8 +111,6 @@ std::optional<Happening> SoakSession::HappeningOf(const LoggedEvent& event) {
         return Happening{Happening::Kind::StartEnabled, name, event.code};
     case Kind::EndSession:
         return Happening{Happening::Kind::EndSession, "TFrmMain"};
-    case Kind::EndHeldOff:
-        break; // checked as it is followed, nothing the choices follow
     }
     return std::nullopt;
 }
@@ -123,11 +121,6 @@ std::size_t SoakSession::FollowLog() {
         Fail("more happened in KVB's thread than its log holds");
     }
     for (const LoggedEvent& event : events) {
-        // Only a copy of the game's files, which comes with the start button disabled, may
-        // hold a logoff off.
-        if (event.kind == LoggedEvent::Kind::EndHeldOff && !model_->Busy()) {
-            Fail("KVB held a logoff off while it was idle");
-        }
         if (const std::optional<Happening> happening = HappeningOf(event)) {
             if (trace_) {
                 std::cout << "soak:    in KVB: " << Describe(*happening) << std::endl;

@@ -316,10 +316,17 @@ void SoakSession::OpenAndCloseAbout() {
 void SoakSession::LogOff() {
     Note("logoff");
     // KVB may be in a box at that moment, where the session's end reaches it all the same.
-    // While it copies the game's files it holds the logoff off; its log says when it did, and
-    // the log's follower checks that it was busy then.
-    if (EndSession(main) == SessionEndAnswer::NoAnswer) {
+    // While it copies the game's files or the toolkit runs, it holds the logoff off; the forms
+    // and end-to-end tests check when it does.
+    switch (EndSession(main)) {
+    case SessionEndAnswer::Ended:
+        break;
+    case SessionEndAnswer::HeldOff:
+        Note("logoff held off");
+        break;
+    case SessionEndAnswer::NoAnswer:
         Fail("KVB did not answer the end of the session");
+        break;
     }
 }
 

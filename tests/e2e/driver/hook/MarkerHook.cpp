@@ -135,9 +135,6 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (code == HC_ACTION && call->message == WM_COMMAND) {
         LogCommand(kvb::e2e::hook::LoggedKind::CommandDone, call->hwnd, call->wParam, call->lParam);
     }
-    if (code == HC_ACTION && call->message == WM_QUERYENDSESSION && call->lResult == FALSE) {
-        Append({kvb::e2e::hook::LoggedKind::EndHeldOff, 0, Handle(call->hwnd), 0});
-    }
     return ::CallNextHookEx(nullptr, code, sent, message);
 }
 

@@ -46,7 +46,6 @@ enum class LoggedKind : std::uint32_t {
     Enabled = 7,     // window; code: 1 when it was enabled, 0 when disabled
     EndSession = 8,  // window: the form told that the session ends
     CommandDone = 9, // as Command, once its handling has returned
-    EndHeldOff = 10, // window: the form that answered a WM_QUERYENDSESSION with FALSE
 };
 struct LoggedEvent {
     LoggedKind kind;
