@@ -5,32 +5,21 @@
 // the caller has taken its picture of the X display (the file "taken" appears there), closes
 // the box and quits KVB. Exits 0 when all went through, 1 with the reason on stderr otherwise.
 #include "tests/e2e/driver/KvbDriver.h"
+#include "tests/e2e/tools/ToolChecks.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace kvb::e2e;
+using tools::Require;
+using tools::WriteFile;
 
 // What Wine still draws after the last message has been handled.
 constexpr DWORD PaintSettleMs = 500;
 constexpr unsigned PictureTimeoutMs = 60000;
-
-void Require(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error(what);
-    }
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    Require(static_cast<bool>(file), "cannot write " + path);
-}
 
 void Run(const std::string& kvbExe, const std::string& button, const std::string& folder) {
     const Install install = Install::Fresh();

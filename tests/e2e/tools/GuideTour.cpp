@@ -6,33 +6,23 @@
 // its windows have drawn.
 #include "mainform/MainLayout.h"
 #include "tests/e2e/driver/KvbDriver.h"
+#include "tests/e2e/tools/ToolChecks.h"
 #include "tests/fixtures/FixtureLog.h"
 
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace kvb::e2e;
+using tools::Require;
+using tools::WriteFile;
 
 // Long enough for a picture to be taken while the button reads "Extracting".
 constexpr unsigned long BusyToolkitMs = 5000;
 // What Wine still draws after the last message has been handled.
 constexpr DWORD PaintSettleMs = 500;
-
-void Require(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error(what);
-    }
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    Require(static_cast<bool>(file), "cannot write " + path);
-}
 
 // The toolkit's console window, titled with its path; nullptr while there is none.
 HWND ToolkitWindow() {
